@@ -53,6 +53,9 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
         const char* name;
         std::function<void(TestApp& used)> change;
         std::function<void(TestApp& fresh, const Module1& used)> fresh;
+        // The fresh program was given every input of the used one, so the sections of the inputs
+        // must agree too.
+        bool wholeReport = false;
     };
     // Each of these sites differs from the one calculated in one input.
     SiteInput required = twoLayerPreloadSite();
@@ -108,10 +111,13 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
 
         const ProjectOutputs actual = projectOutputs(used.t, folder.file("used.prj"));
         const ProjectOutputs expected = projectOutputs(fresh, folder.file("fresh.prj"));
-        EXPECT_TRUE(sameLines(results(actual.listing), results(expected.listing)));
-        EXPECT_TRUE(sameLines(results(actual.printout), results(expected.printout)));
-        EXPECT_TRUE(
-            sameLines(results(textFileLines(actual.file)), results(textFileLines(expected.file))));
+        const auto compared = [&s](const std::vector<std::string>& lines) {
+            return s.wholeReport ? lines : results(lines);
+        };
+        EXPECT_TRUE(sameLines(compared(actual.listing), compared(expected.listing)));
+        EXPECT_TRUE(sameLines(compared(actual.printout), compared(expected.printout)));
+        EXPECT_TRUE(sameLines(compared(textFileLines(actual.file)),
+                              compared(textFileLines(expected.file))));
     }
 }
 
