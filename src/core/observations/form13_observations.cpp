@@ -430,7 +430,8 @@ void Form13::Command11_Click() {
 }
 
 void Form13::Command12_Click() {
-    const bool stored = commitOnSuccess(app(), [this](Module1& st) {
+    Measurements readings;
+    const bool read = commitOnSuccess(app(), [&](Module1& st) {
         const Single increment = num::toSingle(boxNumber(*this, "Text3"));
         if (!std::isfinite(num::toSingle(kMeasurementRows * static_cast<double>(increment)))) {
             refuse("The " + captionInSentence(boxNamed(boxes(), "Text3").caption) +
@@ -438,14 +439,14 @@ void Form13::Command12_Click() {
                        " would be out of range; correct the input.",
                    InputField{kName, "Text3"});
         }
+        readings = readMeasurementsAtIncrement(Fg12, increment);
         st.DtObs = increment;
-        for (int i = 1; i <= kMeasurementRows; ++i) {
-            st.TObs(i) = num::toSingle(i * static_cast<double>(st.DtObs));
-        }
     });
-    if (!stored) {
+    if (!read) {
         return;
     }
+    // New times are new readings: the analyses of the times before go, as with any other button.
+    storeReadings(readings);
     for (int i = 1; i <= kMeasurementRows; ++i) {
         Fg12.setTextMatrix(i, kTimeColumn, num::boxText(observed().TObs(i)));
     }
