@@ -53,6 +53,9 @@ public:
         if (value.kind == num::FieldNumber::Kind::TextAfterNumber) {
             throw ObservationFileRefusal(line, "text after the number");
         }
+        if (value.kind == num::FieldNumber::Kind::OutOfRange) {
+            throw ObservationFileRefusal(line, kNumberOutOfRange);
+        }
         if (!value.isNumber()) {
             throw ObservationFileRefusal(line, "no number after \"" + std::string(label) + "\"");
         }
@@ -82,12 +85,16 @@ public:
                 continue;
             }
             const std::size_t end = text.find_first_of("\t ,", i);
-            const std::optional<Single> value = num::fileNumber(
+            const num::FieldNumber value = num::readFileNumber(
                 std::string_view(text).substr(i, end == std::string::npos ? end : end - i));
-            if (!value || values.size() == count) {
+            if (value.kind == num::FieldNumber::Kind::OutOfRange && values.size() < count) {
+                throw ObservationFileRefusal(line,
+                                             std::string(kNumberOutOfRange) + " (" + what + ")");
+            }
+            if (!value.isNumber() || values.size() == count) {
                 throw ObservationFileRefusal(line, refusal);
             }
-            values.push_back(*value);
+            values.push_back(num::toSingle(value.value));
             commaSeen = false;
             i = end == std::string::npos ? text.size() : end;
         }
