@@ -29,6 +29,9 @@ private:
     int line_;
 };
 
+// The reason given for a number too large for the Single it is read into ("1e39").
+inline constexpr const char* kNumberOutOfRange = "the number is out of range";
+
 // Shows the open dialog as the caller sets it up. Cancel (or no name) ends the command, whatever
 // name the dialog started with. Then afterChoice runs with the chosen path (a window that
 // remembers the name for its next dialog), the file is read whole and `read` parses its bytes into

@@ -1,7 +1,8 @@
 #pragma once
 
 // The observation window: the readings of one settlement plate, the Asaoka analysis and the rate
-// plots in its own graph, and the comparison with the predictions in Form14.
+// plots in its own graph, and the comparison with the predictions in Form14. The analyses are
+// defined in form13_analyses.cpp, the File menu in form13_file_commands.cpp.
 
 #include "app/vb_types.h"
 #include "app/window_model.h"

@@ -13,23 +13,24 @@ const char* const kHeadings[] = {"Number (-)", "Time(days)", "Settlement(m)"};
 
 enum class BadCell { Refuse, ReadAsEmpty };
 
-Measurements readTable(const Grid& table, BadCell bad) {
-    Measurements readings;
-    for (int col : {kTimeColumn, kSettlementColumn}) {
-        SingleArray<100>& values = col == kTimeColumn ? readings.times : readings.settlements;
-        for (int i = 1; i <= kMeasurementRows; ++i) {
-            try {
-                values(i) =
-                    num::toSingle(readCell(table.TextMatrix(i, col),
-                                           {Form13::kName, "Fg12", i, col}, kHeadings[col], "row"));
-            } catch (const InputRefusal&) {
-                if (bad == BadCell::Refuse) {
-                    throw;
-                }
-                values(i) = 0.0f;
+void readColumn(const Grid& table, int col, SingleArray<100>& values, BadCell bad) {
+    for (int i = 1; i <= kMeasurementRows; ++i) {
+        try {
+            values(i) = num::toSingle(readCell(
+                table.TextMatrix(i, col), {Form13::kName, "Fg12", i, col}, kHeadings[col], "row"));
+        } catch (const InputRefusal&) {
+            if (bad == BadCell::Refuse) {
+                throw;
             }
+            values(i) = 0.0f;
         }
     }
+}
+
+Measurements readTable(const Grid& table, BadCell bad) {
+    Measurements readings;
+    readColumn(table, kTimeColumn, readings.times, bad);
+    readColumn(table, kSettlementColumn, readings.settlements, bad);
     readings.count = observationCount(readings.settlements);
     return readings;
 }
@@ -51,6 +52,16 @@ Measurements readMeasurements(const Grid& table) {
 
 Measurements readMeasurementsQuietly(const Grid& table) {
     return readTable(table, BadCell::ReadAsEmpty);
+}
+
+Measurements readMeasurementsAtIncrement(const Grid& table, Single increment) {
+    Measurements readings;
+    readColumn(table, kSettlementColumn, readings.settlements, BadCell::Refuse);
+    for (int i = 1; i <= kMeasurementRows; ++i) {
+        readings.times(i) = num::toSingle(i * static_cast<double>(increment));
+    }
+    readings.count = observationCount(readings.settlements);
+    return readings;
 }
 
 std::string readingCellName(int row, int col) {

@@ -39,6 +39,10 @@ Measurements readMeasurements(const Grid& table);
 // Reads without refusing: a cell that holds no number counts as empty.
 Measurements readMeasurementsQuietly(const Grid& table);
 
+// The settlements of the table read strictly, each at the time of its row at a fixed increment
+// (row i at i increments); the time column is not read, since these times replace it.
+Measurements readMeasurementsAtIncrement(const Grid& table, Single increment);
+
 // A cell of the table as a message names it: row 3, column "Settlement(m)".
 std::string readingCellName(int row, int col);
 

@@ -3,6 +3,8 @@
 #include "app/number_text.h"
 #include "app/text_file.h"
 #include "observations/measurement_table.h"
+#include "report/observation_report_labels.h"
+#include "report/settlement_report_labels.h"
 #include "state/module1.h"
 
 #include <cmath>
@@ -53,6 +55,9 @@ public:
         if (value.kind == num::FieldNumber::Kind::TextAfterNumber) {
             throw ObservationFileRefusal(line, "text after the number");
         }
+        if (value.kind == num::FieldNumber::Kind::OutOfRange) {
+            throw ObservationFileRefusal(line, kNumberOutOfRange);
+        }
         if (!value.isNumber()) {
             throw ObservationFileRefusal(line, "no number after \"" + std::string(label) + "\"");
         }
@@ -82,12 +87,16 @@ public:
                 continue;
             }
             const std::size_t end = text.find_first_of("\t ,", i);
-            const std::optional<Single> value = num::fileNumber(
+            const num::FieldNumber value = num::readFileNumber(
                 std::string_view(text).substr(i, end == std::string::npos ? end : end - i));
-            if (!value || values.size() == count) {
+            if (value.kind == num::FieldNumber::Kind::OutOfRange && values.size() < count) {
+                throw ObservationFileRefusal(line,
+                                             std::string(kNumberOutOfRange) + " (" + what + ")");
+            }
+            if (!value.isNumber() || values.size() == count) {
                 throw ObservationFileRefusal(line, refusal);
             }
-            values.push_back(*value);
+            values.push_back(num::toSingle(value.value));
             commaSeen = false;
             i = end == std::string::npos ? text.size() : end;
         }
@@ -134,34 +143,32 @@ void readPredictions(Lines& file, int firstLine, Column& times, const Column* ea
 ObservationFileRecord readObservationFile(std::string_view bytes) {
     Lines file(bytes);
     ObservationFileRecord r;
-    if (file.at(kTitleLine).find("SETTLEMENT OBSERVATIONDATA") == std::string::npos) {
+    if (file.at(kTitleLine).find(report::kObservationDataTitle) == std::string::npos) {
         throw ObservationFileRefusal(kTitleLine, "this is no file of observation data");
     }
-    r.PlateCode = file.afterLabel(kPlateLine, "Code settlement plate :");
+    r.PlateCode = file.afterLabel(kPlateLine, report::kPlateCodeLabel);
     // The writer puts one blank after "Project:"; the name itself starts after it, or every save
     // of a file opened would add one.
-    std::string_view project = file.afterLabel(kProjectLine, "Project:");
+    std::string_view project = file.afterLabel(kProjectLine, report::kProjectLabel);
     if (!project.empty() && project.front() == ' ') {
         project.remove_prefix(1);
     }
     r.ProjectName = project;
-    r.BoreHole = file.afterLabel(kBoreHoleLine, "Representative Borehole number:");
-    r.ExtraCode = file.afterLabel(kExtraCodeLine, "Extra code:");
+    r.BoreHole = file.afterLabel(kBoreHoleLine, report::kBoreHoleLabel);
+    r.ExtraCode = file.afterLabel(kExtraCodeLine, report::kExtraCodeLabel);
 
     PlatePredictions& p = r.Predictions;
-    p.FillThickness = file.labelledNumber(kFillThicknessLine, "Calculated fillthickness [m] :");
+    p.FillThickness = file.labelledNumber(kFillThicknessLine, report::kPredictedFillThicknessLabel);
     p.FillSettlement =
-        file.labelledNumber(kFillSettlementLine, "Calculated settlement for fillthickness [m] :");
-    p.SPrimVert =
-        file.labelledNumber(kPrimVertLine, "Calculated primary settlement Vertical flow [m] :");
-    p.SPrimHor =
-        file.labelledNumber(kPrimHorLine, "Calculated primary settlement Horizontal flow [m] :");
+        file.labelledNumber(kFillSettlementLine, report::kPredictedFillSettlementLabel);
+    p.SPrimVert = file.labelledNumber(kPrimVertLine, report::kPredictedPrimVertLabel);
+    p.SPrimHor = file.labelledNumber(kPrimHorLine, report::kPredictedPrimHorLabel);
     readPredictions(file, kFirstInstantRow, p.TPred, nullptr, p.SHorIL, p.SVertIL, p.SHorVertIL);
     Column gradualTimes;
     readPredictions(file, kFirstGradualRow, gradualTimes, &p.TPred, p.SHorGL, p.SVertGL,
                     p.SHorVertGL);
 
-    const Single count = file.labelledNumber(kCountLine, "Number of settlementdata :");
+    const Single count = file.labelledNumber(kCountLine, report::kReadingCountLabel);
     if (!(count >= 0.0f && count <= static_cast<Single>(kMeasurementRows)) ||
         std::trunc(count) != count) {
         throw ObservationFileRefusal(kCountLine, "the number of settlementdata must be a whole "

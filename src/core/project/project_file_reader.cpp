@@ -22,9 +22,6 @@ namespace korvex {
 
 namespace {
 
-// A number too large for the Single it is read into ("1e39").
-constexpr const char* kOutOfRange = "the number is out of range";
-
 struct Item {
     std::string text;
     bool number;
@@ -265,7 +262,7 @@ public:
             throw ProjectFileError(item.line, "text after the number");
         }
         if (value.kind == num::FieldNumber::Kind::OutOfRange) {
-            throw ProjectFileError(item.line, kOutOfRange);
+            throw ProjectFileError(item.line, kNumberOutOfRange);
         }
         if (!value.isNumber()) {
             throw ProjectFileError(item.line, "no number after the colon");
@@ -290,7 +287,7 @@ public:
                 item.number ? num::readFileNumber(item.text)
                             : num::FieldNumber{num::FieldNumber::Kind::NoNumber, 0.0};
             if (read.kind == num::FieldNumber::Kind::OutOfRange && item.line == line) {
-                throw ProjectFileError(line, std::string(kOutOfRange) + " (" + what + ")");
+                throw ProjectFileError(line, std::string(kNumberOutOfRange) + " (" + what + ")");
             }
             const std::optional<Single> value =
                 read.isNumber() ? std::optional<Single>(num::toSingle(read.value)) : std::nullopt;

@@ -4,6 +4,8 @@
 #include "observations/consolidation_handover.h"
 #include "observations/measurement_table.h"
 #include "report/header_texts.h"
+#include "report/observation_report_labels.h"
+#include "report/settlement_report_labels.h"
 #include "state/module1.h"
 
 namespace korvex::report {
@@ -73,10 +75,10 @@ void writePredictions(ReportWriter& out, const PredictionSection& section, const
     const PlatePredictions& p = st.Predictions;
     out.line(section.title);
     out.line(section.loading);
-    out.line("Calculated fillthickness [m] :", plain(p.FillThickness));
-    out.line("Calculated settlement for fillthickness [m] :", plain(p.FillSettlement));
-    out.line("Calculated primary settlement Vertical flow [m] :", plain(p.SPrimVert));
-    out.line("Calculated primary settlement Horizontal flow [m] :", plain(p.SPrimHor));
+    out.line(kPredictedFillThicknessLabel, plain(p.FillThickness));
+    out.line(kPredictedFillSettlementLabel, plain(p.FillSettlement));
+    out.line(kPredictedPrimVertLabel, plain(p.SPrimVert));
+    out.line(kPredictedPrimHorLabel, plain(p.SPrimHor));
     out.line("Time", tabs(2), "Hor.Flow", tab, "Vert.Flow", tab, "Hor.Vert.Flow");
     out.line("days", tabs(2), "m", tabs(2), "m", tabs(2), "m");
     for (int i = 1; i <= variant.predictionRows; ++i) {
@@ -95,13 +97,13 @@ void writeObservationReport(ReportWriter& out, const HeaderTexts& header, const 
     if (variant.emptyFirstLine) {
         out.empty();
     }
-    out.line("Program: KORVEX version 3.0  SETTLEMENT OBSERVATIONDATA+++");
+    out.line(kProgramLabel, " KORVEX version 3.0  ", kObservationDataTitle, "+++");
     out.line(kNoticeLine);
     out.empty();
-    out.line("Code settlement plate :", header.plateCode);
-    out.line("Project: ", header.projectName);
-    out.line("Representative Borehole number:", header.boreHole);
-    out.line("Extra code:", header.extraCode);
+    out.line(kPlateCodeLabel, header.plateCode);
+    out.line(kProjectLabel, " ", header.projectName);
+    out.line(kBoreHoleLabel, header.boreHole);
+    out.line(kExtraCodeLabel, header.extraCode);
     out.rule(74);
 
     for (const PredictionSection& section : kPredictionSections) {
@@ -111,7 +113,7 @@ void writeObservationReport(ReportWriter& out, const HeaderTexts& header, const 
     const int observations = wholeRows(st.NObs);
     out.line("3.   OBSERVED FIELD SETTLEMENTS FILL LAYER");
     if (variant.countLine) {
-        out.line("Number of settlementdata :", plain(st.NObs));
+        out.line(kReadingCountLabel, plain(st.NObs));
     }
     out.line("Time", tabs(2), "Settlements");
     out.line("days", tabs(2), "m");

@@ -5,6 +5,7 @@
 #include "observations/measurement_table.h"
 #include "report/form18_listing.h"
 #include "state/observation_state.h"
+#include "support/temp_folder.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -463,6 +464,57 @@ TEST(Form13TimeIncrement, RefusesAnIncrementThatIsNoNumberOrOverflows) {
         EXPECT_EQ(form.Fg12.TextMatrix(1, 1), "") << increment;
         EXPECT_EQ(t.state().TObs(1) + t.state().DtObs, 0.0f) << increment;
     }
+}
+
+// After new times every output shows what a run typed with those times shows: no Asaoka or rate
+// result of the old times, in the window, an open listing, the printout or the file.
+TEST(Form13TimeIncrement, NewTimesShowAsIfTypedSo) {
+    const std::vector<const char*> settlements = {"0.1", "0.15", "0.175", "0.1875", "0.19375"};
+    const auto outputs = [&](bool changeIncrement) {
+        test::TestApp t;
+        test::TempFolder dir;
+        test::drained(t.state());
+        Form13& form = t.windows().show<Form13>();
+        // The fresh run types every time the button writes; the other run five 10 days apart.
+        const int step = changeIncrement ? 10 : 20;
+        const int timesTyped = changeIncrement ? 5 : kMeasurementRows;
+        for (int row = 1; row <= timesTyped; ++row) {
+            form.Fg12.setTextMatrix(row, kTimeColumn, num::boxText(step * row));
+        }
+        for (int row = 1; row <= 5; ++row) {
+            form.Fg12.setTextMatrix(row, kSettlementColumn, settlements[row - 1]);
+        }
+        if (changeIncrement) {
+            form.Command5_Click();
+            EXPECT_NE(form.MaskEdBox1, "");
+            form.Command6_Click();
+            form.Command8_Click();
+            form.Command13_Click();
+            form.Text3 = "20";
+            form.Command12_Click();
+        } else {
+            form.printobservmnu_Click();
+            form.Command13_Click();
+        }
+        std::string text = form.Text4 + form.Text5 + form.Text6 + form.Text7 + form.MaskEdBox1 +
+                           form.MaskEdBox2 + "\n";
+        for (int row = 1; row <= kMeasurementRows; ++row) {
+            text += form.Fg12.TextMatrix(row, 1) + "," + form.Fg12.TextMatrix(row, 2) + ";";
+        }
+        for (const std::string& line : t.windows().find<Form18>()->List1) {
+            text += line + "\n";
+        }
+        if (changeIncrement) {
+            form.printobservmnu_Click();
+        }
+        for (const std::string& line : t.desktop.printedText.at(0).lines) {
+            text += line + "\n";
+        }
+        t.desktop.saveAnswers.emplace_back(dir.file("P.obs"));
+        form.saveobmnu_Click();
+        return text + test::fileBytes(dir.file("P.obs"));
+    };
+    EXPECT_EQ(outputs(true), outputs(false));
 }
 
 TEST(Form13Graph, PrintsLandscapeAndCopies) {

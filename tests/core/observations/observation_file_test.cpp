@@ -211,6 +211,7 @@ TEST(ObservationFile, ABadFileIsRefusedByLineAndChangesNothing) {
         int line; // the line replaced, 0 for a whole file
         std::string text;
         int refusedLine;
+        const char* reason = "";
     };
     const std::string row = "\t\t-0.010\t\t-0.001\t\t-0.210";
     std::string random(3000, ' ');
@@ -240,7 +241,13 @@ TEST(ObservationFile, ABadFileIsRefusedByLineAndChangesNothing) {
         {"a last reading of 0", 69, " 30.5\t\t0", 69},
         {"no fill settlement", 12, "Calculated settlement for fillthickness [m] :", 12},
         {"a settlement beyond a Single", 13,
-         "Calculated primary settlement Vertical flow [m] :1e39", 13},
+         "Calculated primary settlement Vertical flow [m] :1e39", 13, "the number is out of range"},
+        {"a count beyond a Single", 64, "Number of settlementdata : -1e39", 64,
+         "the number is out of range"},
+        {"a prediction beyond a Single", 20, " 60\t\t1e39\t\t-0.004\t\t-0.240", 20,
+         "the number is out of range (time and the settlements of three kinds of flow)"},
+        {"a reading beyond a Single", 69, " 30.5, 1E+39", 69,
+         "the number is out of range (the time and the settlement of a reading)"},
         {"project label", 5, "Projekt: Dike A", 5},
         {"plate label", 4, "Plate: P1", 4},
         {"count label", 64, "Number: 3", 64},
@@ -265,6 +272,7 @@ TEST(ObservationFile, ABadFileIsRefusedByLineAndChangesNothing) {
         EXPECT_NE(m.text.find(path), std::string::npos) << c.name;
         EXPECT_NE(m.text.find("line " + std::to_string(c.refusedLine) + ","), std::string::npos)
             << c.name << ": " << m.text;
+        EXPECT_NE(m.text.find(c.reason), std::string::npos) << c.name << ": " << m.text;
         EXPECT_EQ(m.style, vbExclamation) << c.name;
         EXPECT_EQ(s.snapshot(), before) << c.name;
         EXPECT_EQ(s.t.state().ExtraCode, "") << c.name;
