@@ -113,14 +113,16 @@ void Form3::Command4_Click() {
     }
 
     // The stress paths take the last four points of their sets, so the labels of the fill
-    // thickness sit at the ends of the paths.
+    // thickness sit at the ends of the paths. They are the settlement calculation's own: a preload
+    // overwrites the shared paths with its cases, which the fill steps' labels do not name.
+    const ExtraFillCaseResults& paths = st.SettlementCases;
     Graph1.setLabels(1);
     Graph1.setThisPoint(13);
     Graph1.setThisSet(6);
     Graph1.setLabelText(std::string("FillLayer thickness (m)"));
     for (int i = 1; i <= kStressPaths; ++i) {
         for (int k = 1; k <= 4; ++k) {
-            addGraphPair(Graph1, st.StressPathS(i, k), st.StressPathLoad(i, k));
+            addGraphPair(Graph1, paths.StressPathS(i, k), paths.StressPathLoad(i, k));
         }
         Graph1.setLabelText(st.FillHeight(i));
         if (i < kStressPaths) {
