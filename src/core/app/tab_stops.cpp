@@ -181,11 +181,6 @@ bool hasTab(std::string_view line) {
     return line.find('\t') != std::string_view::npos;
 }
 
-// An empty line or a rule of underscores, which stands inside a table without ending it.
-bool separatesRows(std::string_view line) {
-    return line.find_first_not_of('_') == std::string_view::npos;
-}
-
 // The stop of each column of the table's lines: the furthest its lines take alone, and past the
 // widest entry before it.
 std::vector<double> tableColumns(std::span<const std::string> table, const TextAdvance& advance,
@@ -220,6 +215,22 @@ std::vector<double> tableColumns(std::span<const std::string> table, const TextA
 
 } // namespace
 
+bool separatesTableRows(std::string_view line) {
+    return line.find_first_not_of('_') == std::string_view::npos;
+}
+
+std::size_t tableEnd(std::span<const std::string> lines, std::size_t first) {
+    std::size_t end = first + 1;
+    for (std::size_t next = end; next < lines.size(); ++next) {
+        if (hasTab(lines[next])) {
+            end = next + 1;
+        } else if (!separatesTableRows(lines[next])) {
+            break;
+        }
+    }
+    return end;
+}
+
 std::vector<PlacedText> layOutTabbedLine(std::string_view line, const TextAdvance& advance,
                                          double width) {
     return layOutLine(line, advance, StopMetrics(advance), width, {});
@@ -236,14 +247,7 @@ std::vector<std::vector<PlacedText>> layOutReportLines(std::span<const std::stri
             ++first;
             continue;
         }
-        std::size_t end = first + 1;
-        for (std::size_t next = end; next < lines.size(); ++next) {
-            if (hasTab(lines[next])) {
-                end = next + 1;
-            } else if (!separatesRows(lines[next])) {
-                break;
-            }
-        }
+        const std::size_t end = tableEnd(lines, first);
         const std::span<const std::string> table = lines.subspan(first, end - first);
         const std::vector<double> columns = tableColumns(table, advance, m);
         for (const std::string& line : table) {

@@ -14,6 +14,7 @@
 // table are laid out together (layOutReportLines): each run of tabs begins the line's next column,
 // and a column stands at the furthest stop any of its lines takes by the rule for a line alone.
 
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
@@ -52,6 +53,13 @@ using TextAdvance = std::function<double(std::string_view)>;
 // is dropped. Blanks at a break are left out.
 std::vector<PlacedText> layOutTabbedLine(std::string_view line, const TextAdvance& advance,
                                          double width = 0);
+
+// An empty line or a rule of underscores, which stands inside a table without ending it.
+bool separatesTableRows(std::string_view line);
+
+// The end (one past the last line) of the table that begins at the line `first`, a line with
+// tabs: the run of lines with tabs, with the empty lines and rules between them.
+std::size_t tableEnd(std::span<const std::string> lines, std::size_t first);
 
 // Lays out the lines of a report, one list of pieces a line. A table is a run of lines with tabs,
 // together with the empty lines and the rules of underscores between them; its lines take their

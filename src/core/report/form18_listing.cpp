@@ -35,14 +35,19 @@ void Form18::Form_Load() {
 }
 
 void Form18::fillList() {
-    report::ReportWriter out = buildReport(report::Output::Listing);
-    List1 = out.take();
+    showReport(app().part<GeneralState>().ListMode == 1);
 }
 
-report::ReportWriter Form18::buildReport(report::Output output) {
+void Form18::showReport(bool observations) {
+    report::ReportWriter out = buildReport(report::Output::Listing, observations);
+    List1 = out.take();
+    showsObservations_ = observations;
+}
+
+report::ReportWriter Form18::buildReport(report::Output output, bool observations) {
     Module1& st = app().state();
     report::ReportWriter out(output, st);
-    if (st.ListMode == 1) {
+    if (observations) {
         report::writeObservationReport(out, headerTexts(app()), st);
     } else {
         report::writeSettlementReport(out, st, headerTexts(app()));
@@ -55,14 +60,18 @@ void Form18::Command1_Click() {
 }
 
 void Form18::Command2_Click() {
-    report::printReport(desktop(), buildReport(report::Output::ListingPrintout));
+    report::printReport(desktop(),
+                        buildReport(report::Output::ListingPrintout, showsObservations_));
 }
 
 void Form18::Command3_Click() {
     const FileDialogRequest dialog{kSaveTitle, kSaveFilter, kAllFilesFilter, CommonDialog1FileName};
     const std::optional<std::string> saved = saveToChosenFile(
         desktop(), dialog, [this](const std::string& path) { CommonDialog1FileName = path; },
-        [this] { return report::reportFileBytes(buildReport(report::Output::SavedListing)); });
+        [this] {
+            return report::reportFileBytes(
+                buildReport(report::Output::SavedListing, showsObservations_));
+        });
     if (saved) {
         desktop().msgBox(kSavedMessage + *saved, vbOKOnly, kSavedCaption);
     }

@@ -9,8 +9,9 @@
 namespace korvex {
 
 // The listing window: the report of the state as it stands, one list entry per report line. Which
-// report it is, ListMode says: 1 the observation report, any other value the settlement and
-// consolidation report, also while no method is chosen.
+// report it is, ListMode says when a command shows the listing: 1 the observation report, any
+// other value the settlement and consolidation report, also while no method is chosen. The window
+// keeps that report until a command shows it again, since windows set ListMode when they open.
 class Form18 : public WindowModel {
 public:
     static constexpr const char* kName = "Form18";
@@ -19,11 +20,12 @@ public:
     std::string_view windowName() const override { return kName; }
 
     void Form_Load() override;
-    // The list is a view of the current state, so every change of results rebuilds it.
+    // The list is a view of the current state, so every change of results rebuilds the report it
+    // shows.
     WindowReaction reactionTo(ResultsEvent) const override { return WindowReaction::Refill; }
-    void refill(ResultsEvent) override { fillList(); }
+    void refill(ResultsEvent) override { showReport(showsObservations_); }
 
-    // Builds the report for the listing from the state and ListMode and puts it in List1. A report
+    // Builds the report of ListMode for the listing from the state and puts it in List1. A report
     // that cannot be built leaves the list as it was.
     void fillList();
 
@@ -42,8 +44,13 @@ public:
     std::string CommonDialog1FileName;
 
 private:
-    // The report of ListMode, written for the output.
-    report::ReportWriter buildReport(report::Output output);
+    void showReport(bool observations);
+    // The report the list shows, written for the output.
+    report::ReportWriter buildReport(report::Output output, bool observations);
+
+    // Whether the list shows the observation report, so that "Print" and "Save under Filename"
+    // make the report on screen.
+    bool showsObservations_ = false;
 };
 
 // Shows the listing window with the report of the state as it now stands: an open listing is

@@ -6,6 +6,7 @@
 #include "settlement/form2_soil_stresses.h"
 #include "settlement/form8_fill_height.h"
 #include "settlement/form9_fill_height_required_time.h"
+#include "settlement/settlement_steps.h"
 #include "state/module1.h"
 #include "ui/graph_fill.h"
 #include "ui/graph_window.h"
@@ -41,14 +42,9 @@ Form3::Form3(Application& app) : WindowModel(app), Fg3(2, 6, 1000) {
 }
 
 void Form3::Form_Load() {
-    Module1& st = state();
-    // The rounded totals are what every later reader (listing, report, project file) shows.
-    for (int j = 1; j <= kLoadSteps; ++j) {
-        SingleArray<20>* arrays[5] = {&st.S1, &st.S10, &st.S100, &st.S1000, &st.S10000};
-        for (SingleArray<20>* settlements : arrays) {
-            (*settlements)(j) = num::toSingle(num::roundDecimals((*settlements)(j), 4));
-        }
-    }
+    // The calculation stores the totals rounded; a state that holds them otherwise is shown as
+    // the calculation would have stored it.
+    roundLoadStepTotals(state());
     Graph1.restoreDesign();
     fillGrid();
     fillSettlementCurves();
@@ -113,14 +109,16 @@ void Form3::Command4_Click() {
     }
 
     // The stress paths take the last four points of their sets, so the labels of the fill
-    // thickness sit at the ends of the paths.
+    // thickness sit at the ends of the paths. They are the settlement calculation's own: a preload
+    // overwrites the shared paths with its cases, which the fill steps' labels do not name.
+    const ExtraFillCaseResults& paths = st.SettlementCases;
     Graph1.setLabels(1);
     Graph1.setThisPoint(13);
     Graph1.setThisSet(6);
     Graph1.setLabelText(std::string("FillLayer thickness (m)"));
     for (int i = 1; i <= kStressPaths; ++i) {
         for (int k = 1; k <= 4; ++k) {
-            addGraphPair(Graph1, st.StressPathS(i, k), st.StressPathLoad(i, k));
+            addGraphPair(Graph1, paths.StressPathS(i, k), paths.StressPathLoad(i, k));
         }
         Graph1.setLabelText(st.FillHeight(i));
         if (i < kStressPaths) {

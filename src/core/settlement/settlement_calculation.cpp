@@ -117,6 +117,7 @@ StagesOutcome runStages(Module1& st, Form1& form, Desktop& desktop) {
     if (!resultsAreFinite(st)) {
         refuse("Calculation not possible;input values out of range.");
     }
+    roundLoadStepTotals(results);
     st.SettlementCalculated = 1;
     st.SettlementMethod = st.Method;
     st.SettlementSubmergence = submergence ? 1 : 0;

@@ -163,4 +163,13 @@ void computeLoadStepSettlements(const GeneralState& general, const SettlementInp
     }
 }
 
+void roundLoadStepTotals(SettlementResults& results) {
+    for (SingleArray<20>* totals :
+         {&results.S1, &results.S10, &results.S100, &results.S1000, &results.S10000}) {
+        for (int j = 1; j <= 16; ++j) {
+            (*totals)(j) = toSingle(num::roundDecimals((*totals)(j), 4));
+        }
+    }
+}
+
 } // namespace korvex

@@ -62,4 +62,10 @@ template <class State> void computeLoadStepSettlements(State& st) {
     computeLoadStepSettlements(st, st, st);
 }
 
+// Rounds the totals of the 16 load steps (S1 to S10000) to four decimals, Int(x 10^4 + 0.5) / 10^4,
+// as the result window shows them. The calculation does it last, once every stage has read the
+// unrounded totals, so that every reader of the stored results (the listing, the printouts, the
+// project file, the preload) sees the same numbers whichever window answers first.
+void roundLoadStepTotals(SettlementResults& results);
+
 } // namespace korvex

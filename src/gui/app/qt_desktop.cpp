@@ -1,6 +1,7 @@
 #include "app/qt_desktop.h"
 
 #include "app/application.h"
+#include "app/report_pages.h"
 #include "app/save_to_file.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -190,11 +192,22 @@ bool printTextOn(QPrinter& p, const TextPrintJob& job) {
     const double left = std::max(0.0, job.marginMillimetres * pixelsPerMm - page.left());
     const double width = page.width() - left;
     const double lineHeight = metrics.lineSpacing();
+    const std::vector<std::vector<PlacedText>> laidOut = layOutReport(job.lines, metrics, width);
+    std::vector<int> rowsOfLine;
+    rowsOfLine.reserve(laidOut.size());
+    for (const std::vector<PlacedText>& placed : laidOut) {
+        rowsOfLine.push_back(placed.empty() ? 1 : placed.back().row + 1);
+    }
+    // The first row stands one line down, and a row keeps a line free below it.
+    const int rowsPerPage = static_cast<int>(std::floor(page.height() / lineHeight)) - 1;
+    const std::vector<int> pageStarts = reportPageStarts(job.lines, rowsOfLine, rowsPerPage);
+    auto nextPage = pageStarts.begin();
+    int printedRows = 0;
     double y = lineHeight;
-    for (const std::vector<PlacedText>& placed : layOutReport(job.lines, metrics, width)) {
-        const int rows = placed.empty() ? 1 : placed.back().row + 1;
-        for (int row = 0; row < rows; ++row) {
-            if (y > page.height() - lineHeight) {
+    for (std::size_t line = 0; line < laidOut.size(); ++line) {
+        for (int row = 0; row < rowsOfLine[line]; ++row, ++printedRows) {
+            if (nextPage != pageStarts.end() && *nextPage == printedRows) {
+                ++nextPage;
                 // A printer that fails mid-job must not leave a partial printout counted as done.
                 if (!p.newPage()) {
                     p.abort();
@@ -203,7 +216,7 @@ bool printTextOn(QPrinter& p, const TextPrintJob& job) {
                 }
                 y = lineHeight;
             }
-            for (const PlacedText& piece : placed) {
+            for (const PlacedText& piece : laidOut[line]) {
                 if (piece.row == row) {
                     painter.drawText(QPointF(left + piece.x, y), qs(piece.text));
                 }

@@ -1,5 +1,6 @@
 #include "report/form18_listing.h"
 
+#include "app/text_file.h"
 #include "core/observations/observed_site.h"
 #include "observations/form13_observations.h"
 #include "program/frm_main.h"
@@ -48,6 +49,29 @@ TEST(Form18Listing, EveryListShowsTheReportOfItsWindowAndAnOpenListingFollowsThe
     t.state().NLayers = 3;
     t.windows().announce(ResultsEvent::SettlementResultsChanged);
     EXPECT_EQ(lineStarting(listing->List1, "Number of Layers [m]:"), "Number of Layers [m]:   3");
+}
+
+// Opening the observation window selects the observation report for the next listing shown; the
+// listing already open keeps its report, on screen, on paper and in its file.
+TEST(Form18Listing, PrintsAndSavesTheReportItShowsAfterTheObservationWindowOpens) {
+    TempFolder folder;
+    TestApp t;
+    observedSite(t.state());
+    t.state().Method = 1;
+    Form18& listing = t.windows().show<Form18>();
+    t.windows().show<Form13>();
+    ASSERT_EQ(t.state().ListMode, 1);
+    t.windows().announce(ResultsEvent::ObservationAnalysisChanged);
+    ASSERT_FALSE(listing.List1.empty());
+    EXPECT_EQ(listing.List1[0], kSettlementFirstLine);
+
+    listing.Command2_Click();
+    ASSERT_EQ(t.desktop.printedText.size(), 1u);
+    EXPECT_EQ(t.desktop.printedText[0].lines.size(), listing.List1.size());
+    const std::string path = folder.file("listing.txt");
+    t.desktop.saveAnswers = {path};
+    listing.Command3_Click();
+    EXPECT_EQ(textFileLines(fileBytes(path)).front(), "Program: KORVEX version 3.0  +++");
 }
 
 TEST(Form18Listing, MainMenuListsByListModeAndAMethodChoiceClosesAListingOfNoMethod) {

@@ -1,6 +1,7 @@
 #include "settlement/form3_settlement_results.h"
 
 #include "app/number_text.h"
+#include "core/preload/preload_site.h"
 #include "settlement/form2_soil_stresses.h"
 #include "settlement/form8_fill_height.h"
 #include "settlement/form9_fill_height_required_time.h"
@@ -35,6 +36,7 @@ void setKnownSettlements(Module1& st) {
         st.FillHeightStress(i) = 18.0f * static_cast<float>(i);
     }
     st.SettlementTime = 1000;
+    st.keepSettlementCases();
 }
 
 TEST(SettlementResultLoading, RoundsTheTotalsOfTheLoadStepsToFourDecimalsInTheSharedState) {
@@ -146,6 +148,20 @@ TEST(SettlementResultButtons, StressPathsTakeTheLastFourPointsAndGoAwayAgain) {
     ASSERT_EQ(form.Graph1.sets().size(), 5u);
     EXPECT_EQ(form.Graph1.DrawMode(), 3);
     EXPECT_FLOAT_EQ(form.Graph1.sets()[4].points[15].y, -0.165f);
+}
+
+TEST(SettlementResultButtons, StressPathsAreTheFillStepsEvenWhileAPreloadStands) {
+    PreloadSite preloaded;
+    ASSERT_TRUE(preloaded.calculate());
+    TestApp settlementOnly;
+    loadSite(settlementOnly, twoLayerPreloadSite()).Command1_Click();
+    const auto pathsOf = [](TestApp& t) {
+        Form3& form = t.windows().show<Form3>();
+        form.Command4_Click();
+        const auto& sets = form.Graph1.sets();
+        return std::vector<GraphSet>(sets.begin() + 5, sets.begin() + 19);
+    };
+    EXPECT_EQ(pathsOf(preloaded.t), pathsOf(settlementOnly));
 }
 
 TEST(SettlementResultButtons, PrintsAtThePrintSizeAndTheClipboardDrawsFirst) {

@@ -49,9 +49,12 @@ TEST(TwoLayerSite, StressesSettlementsAndFillThicknessByHand) {
 
     // Load step 4 (40 kPa): layer 1 -0.3 log10(47.3549875 / 7.3549875) = -0.2426351, layer 2
     // -0.1 log10(1.5) - 0.4 log10(59.6133 / 29.41995) = -0.0176091 - 0.1226805; 1 day:
-    // -0.3829248; 10 000 days adds -1 x 0.01 x 4 - 2 x 0.02 x 4 = -0.2: -0.5829248.
-    EXPECT_NEAR(st.S1(4), -0.3829248, 1e-6);
-    EXPECT_NEAR(st.S10000(4), -0.5829248, 1e-6);
+    // -0.3829248; 10 000 days adds -1 x 0.01 x 4 - 2 x 0.02 x 4 = -0.2: -0.5829248. The totals
+    // are stored to four decimals.
+    EXPECT_NEAR(st.SLayer1(1, 4) + st.SLayer1(2, 4), -0.3829248, 1e-6);
+    EXPECT_NEAR(st.SLayer10000(1, 4) + st.SLayer10000(2, 4), -0.5829248, 1e-6);
+    EXPECT_FLOAT_EQ(st.S1(4), -0.3829f);
+    EXPECT_FLOAT_EQ(st.S10000(4), -0.5829f);
 
     // Submergence off: fill step k settles under its full load (k + 0.35) g at log10(1000) = 3:
     //   k = 1: -0.1341474 - 0.03 - 0.0176091 - 0.0191694 - 0.12 = -0.3209260, surface 0.6790740;

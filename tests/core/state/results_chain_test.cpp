@@ -45,6 +45,14 @@ std::vector<std::string> results(const std::vector<std::string>& lines) {
     return {section3, lines.end()};
 }
 
+// Layer 2's Cc 0.45: load step 9 settles -1.20249 m after 1 day, which the report writes -1.202
+// and, rounded to the four decimals the totals are stored with (-1.2025), -1.203.
+SiteInput siteOfTotalsRoundedAcrossAHalf() {
+    SiteInput site = twoLayerPreloadSite();
+    site.rows[1][4] = "0.45";
+    return site;
+}
+
 // A site calculated for settlement, consolidation and preload, then one input changed and only the
 // named calculation or choice made, shows, prints and saves from section 3 on what a program just
 // started shows that is given the same inputs and only the calculations that follow the change.
@@ -99,6 +107,14 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              fresh.windows().load<Form4>().Command1_Click();
              fresh.windows().load<Form10>().Command2_Click();
          }},
+        // The result window closed, the listing open: the listing answers the new results alone.
+        {"settlements calculated with the listing open",
+         [calculate = settlementsOf(siteOfTotalsRoundedAcrossAHalf())](TestApp& t) {
+             t.windows().unload(*t.windows().findByName("Form3"));
+             showListing(t.windows());
+             calculate(t);
+         },
+         settlementsOf(siteOfTotalsRoundedAcrossAHalf())},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
