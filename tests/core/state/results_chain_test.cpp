@@ -99,6 +99,16 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              fresh.windows().load<Form4>().Command1_Click();
              fresh.windows().load<Form10>().Command2_Click();
          }},
+        // The equivalent Cv is no settlement calculation: the other method's results stay empty.
+        {"Equiv. Cv after the other method chosen",
+         [](TestApp& t) {
+             chooseMethod(t, 2);
+             t.windows().load<Form4>().Command4_Click();
+         },
+         [](TestApp& fresh, const Module1& used) {
+             static_cast<SettlementInput&>(fresh.state()) = used;
+             chooseMethod(fresh, 2);
+         }},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
