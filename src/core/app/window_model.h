@@ -16,8 +16,9 @@ enum class ResultsEvent {
     ConsolidationResultsChanged,
     PreloadResultsChanged,
     ObservationsChanged,
-    // An analysis of the plate's readings (Asaoka, a rate plot) was made: only what lists its
-    // results follows.
+    // A value that only the listing shows was stored: an analysis of the plate's readings
+    // (Asaoka, a rate plot), or the layers' Cv taken by "Calculation Equiv. Cv". Only what lists
+    // it follows.
     ObservationAnalysisChanged,
     // A project file was opened: the inputs are new and every earlier result belongs to another
     // project.

@@ -106,7 +106,16 @@ ConsolidationInputs readConsolidationInputs(const Form4& form, const Consolidati
     // and a negative one would turn every settlement and the discharge upward.
     Single primary = num::toSingle(
         in.S10Cons - std::fabs(static_cast<double>(in.S10000Cons) - in.S10Cons) / 3.0);
-    require(primary > 0.0f,
+    // The two settlements arrive as the boxes show them, to seven significant digits: each is
+    // known to half a unit in its seventh digit and the Single read from it to a further 2^-24 of
+    // its size, together at most 5.6e-7 of it. The primary settlement takes 4/3 of the first
+    // error and 1/3 of the second, so without fill or water-table change, where the settlement is
+    // creep alone and the primary settlement truly nothing, it still comes out up to
+    // 5/3 x 5.6e-7 = 9.3e-7 of the larger settlement, the one after 10 000 days, either side of
+    // zero. Anything within a millionth of it is that rounding, not a primary settlement to design
+    // drains for.
+    const double resolution = 1e-6 * static_cast<double>(in.S10000Cons);
+    require(primary > resolution,
             "The " + captionInSentence(box("Text5").caption) + " and the " +
                 captionInSentence(box("Text6").caption) +
                 " leave no primary settlement: the creep between 10 and 10 000 days must be less "

@@ -174,9 +174,9 @@ void Form4::Command4_Click() {
     if (!cv) {
         return;
     }
-    st.LDepth(0) = st.SurfaceLevel;
+    // The thicknesses are the settlement calculation's results and stay its own: written here
+    // they would stand in the report beside settlements that were never calculated for them.
     for (int i = 1; i <= layers; ++i) {
-        st.LThickness(i) = thicknesses[static_cast<std::size_t>(i - 1)];
         st.Cv(i) = cvs[static_cast<std::size_t>(i - 1)];
     }
     Fg4.setRow(layers > 0 ? layers : 1);
@@ -185,6 +185,8 @@ void Form4::Command4_Click() {
     equivalentCvText_ = Text14;
     equivalentCvThicknesses_ = thicknesses;
     equivalentCvLayers_ = cvs;
+    // Of the windows only the listing shows the layers' Cv.
+    windows().announce(ResultsEvent::ObservationAnalysisChanged);
 }
 
 std::vector<Single> Form4::layerCv(int layers) const {

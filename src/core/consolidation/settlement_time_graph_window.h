@@ -11,20 +11,15 @@ namespace korvex {
 class SettlementTimeGraphWindow : public GraphWindow {
 public:
     // A graph is filled only by a button of the result window, so new results cannot refill it:
-    // it closes instead, with the settlement or consolidation results it was drawn from.
+    // it closes instead, with the settlement or consolidation results it was drawn from. What
+    // leaves those results standing leaves it standing.
     WindowReaction reactionTo(ResultsEvent event) const override {
-        switch (event) {
-        case ResultsEvent::SettlementResultsChanged:
-        case ResultsEvent::ConsolidationResultsChanged:
-        case ResultsEvent::ProjectReplaced:
-        case ResultsEvent::MethodChanged:
-            return WindowReaction::Close;
-        case ResultsEvent::PreloadResultsChanged:
-        case ResultsEvent::ObservationsChanged:
-        case ResultsEvent::ObservationAnalysisChanged:
-            break;
-        }
-        return WindowReaction::Keep;
+        return event == ResultsEvent::SettlementResultsChanged ||
+                       event == ResultsEvent::ConsolidationResultsChanged ||
+                       event == ResultsEvent::ProjectReplaced ||
+                       event == ResultsEvent::MethodChanged
+                   ? WindowReaction::Close
+                   : WindowReaction::Keep;
     }
 
 protected:

@@ -3,11 +3,15 @@
 #include "consolidation/form4_consolidation_input.h"
 #include "consolidation/form5_consolidation_results.h"
 #include "consolidation/rest_settlement_times.h"
+#include "core/settlement/settlement_site.h"
+#include "settlement/settlement_calculation.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace korvex {
 namespace {
@@ -286,6 +290,69 @@ TEST(ConsolidationCalculate, ZeroThicknessKeepsItsOwnMessage) {
               "settlement Calculation; Please give a value.");
     EXPECT_EQ(t.desktop.messages[0].style, vbExclamation);
     EXPECT_EQ(t.desktop.messages[0].caption, "");
+}
+
+TEST(ConsolidationCalculate, ACreepOnlySiteHasNoPrimarySettlement) {
+    // A required level a millimetre above the surface and the water table kept: the layers creep
+    // more than the millimetre of fill, which so loads them with nothing, and each settles
+    // h Calpha / (1 + e0) per log cycle. After 10 000 days that is exactly 4 times the settlement
+    // after 10 days, and the primary settlement S10 - (S10000 - S10) / 3 is nothing; only the
+    // seven digits of the boxes put it a few 1E-9 m above or below zero.
+    struct Layer {
+        const char* depth;
+        const char* e0;
+        const char* calpha;
+    };
+    const std::vector<Layer> stacks[] = {
+        // 2 x 0.01 / 2.5 = 0.008 m after 10 days.
+        {{"-2", "1.5", "0.01"}},
+        // 1.5 x 0.008 / 2.2 + 2.5 x 0.018 / 3.5 = 0.0183117 m.
+        {{"-1.5", "1.2", "0.008"}, {"-4", "2.5", "0.018"}},
+        // 6 x 0.035 / 2.5 = 0.084 m.
+        {{"-1", "1.5", "0.035"}, {"-2.5", "1.5", "0.035"}, {"-6", "1.5", "0.035"}},
+        // 1 x 0.008 / 2.2 + 1.5 x 0.045 / 3.5 + 3.5 x 0.008 / 1.8 = 0.0384776 m.
+        {{"-1", "1.2", "0.008"}, {"-2.5", "2.5", "0.045"}, {"-6", "0.8", "0.008"}},
+        // 2 x 0.008 / 2.2 + 3 x 0.045 / 3.5 + 4 x 0.008 / 1.8 + 3 x 0.045 / 4 = 0.0973719 m.
+        {{"-2", "1.2", "0.008"},
+         {"-5", "2.5", "0.045"},
+         {"-9", "0.8", "0.008"},
+         {"-12", "3", "0.045"}},
+        // 12 x 0.04 / 2.5 = 0.192 m.
+        {{"-2", "1.5", "0.04"},
+         {"-5", "1.5", "0.04"},
+         {"-9", "1.5", "0.04"},
+         {"-12", "1.5", "0.04"}},
+    };
+    for (const auto& stack : stacks) {
+        SCOPED_TRACE(stack.back().depth + std::string(" ") + stack.back().calpha);
+        test::TestApp t;
+        test::SiteInput site;
+        site.required = "0.001";
+        for (const Layer& layer : stack) {
+            site.rows.push_back(
+                {layer.depth, "1.6", "0.02", layer.e0, "0.5", "1.5", "0", layer.calpha});
+        }
+        ASSERT_TRUE(calculateSettlements(t.app, test::loadSite(t, site)));
+        ASSERT_EQ(t.state().S10000Cons, 4.0f * t.state().S10Cons);
+        t.windows().load<Form4>().Command1_Click();
+        ASSERT_EQ(t.desktop.messages.size(), 1u);
+        EXPECT_EQ(t.desktop.messages[0].text.rfind(
+                      "The Settlement after 10 days [m] and the Settlement after 10 000 days [m] "
+                      "leave no primary settlement",
+                      0),
+                  0u);
+        EXPECT_EQ(t.state().ConsolidationCalculated, 0);
+    }
+
+    // 0.1 - 0.29999 / 3 = 3.3E-06 m: small, but eight times the 4E-07 m that the seven digits of
+    // 0.4 m leave uncertain.
+    test::TestApp t;
+    Form4& form = defaultSite(t);
+    form.Text5 = "0.1";
+    form.Text6 = "0.39999";
+    form.Command1_Click();
+    EXPECT_TRUE(t.desktop.messages.empty());
+    EXPECT_EQ(t.state().ConsolidationCalculated, 1);
 }
 
 TEST(ConsolidationCalculate, ResultsBeyondASingleAreRefusedAndUndone) {

@@ -2,11 +2,13 @@
 
 #include "app/number_text.h"
 #include "core/settlement/settlement_site.h"
+#include "report/form18_listing.h"
 #include "settlement/settlement_calculation.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace korvex {
@@ -177,12 +179,17 @@ TEST(Form4EquivalentCv, TwoLayersInSeries) {
     // 2 m with Cv 1e-8 and 8 m with Cv 4e-8: H = 10 m,
     // R = 2 / 1e-4 + 8 / 2e-4 = 20 000 + 40 000 = 60 000; (10 / 60 000)^2 = 2.777778E-08.
     LayeredSite site;
+    const Form18& listing = site.t.windows().show<Form18>();
     site.form->Command4_Click();
     EXPECT_TRUE(site.t.desktop.messages.empty());
     EXPECT_EQ(site.form->Text14, "2.777778E-08");
-    EXPECT_FLOAT_EQ(site.t.state().LThickness(1), 2.0f);
-    EXPECT_FLOAT_EQ(site.t.state().LThickness(2), 8.0f);
     EXPECT_FLOAT_EQ(site.t.state().Cv(2), 4e-8f);
+    // The thicknesses are the settlement calculation's, which has not run.
+    EXPECT_EQ(site.t.state().LThickness(2), 0.0f);
+    // An open listing shows the Cv the button stored.
+    EXPECT_TRUE(
+        std::any_of(listing.List1.begin(), listing.List1.end(),
+                    [](const std::string& line) { return line.rfind(" 2\t4.00E-08\t", 0) == 0; }));
 }
 
 TEST(Form4EquivalentCv, RefusesALayerWithoutCv) {

@@ -115,6 +115,16 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              calculate(t);
          },
          settlementsOf(siteOfTotalsRoundedAcrossAHalf())},
+        // The equivalent Cv is no settlement calculation: the other method's results stay empty.
+        {"Equiv. Cv after the other method chosen",
+         [](TestApp& t) {
+             chooseMethod(t, 2);
+             t.windows().load<Form4>().Command4_Click();
+         },
+         [](TestApp& fresh, const Module1& used) {
+             static_cast<SettlementInput&>(fresh.state()) = used;
+             chooseMethod(fresh, 2);
+         }},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
