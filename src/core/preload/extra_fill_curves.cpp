@@ -30,6 +30,7 @@ using TimeSeries = std::array<Single, kCurveTimes + 1>;
 void storeDrainDesign(const ConsolidationState& cons, PreloadState& pre, const PreloadInputs& in) {
     pre.SpacingTriPre = in.spacing;
     pre.RestSettlementPre = in.restSettlement;
+    pre.TwoWayFlowPre = in.twoWayFlow ? 1 : 0;
     pre.DrainZonePre = toSingle(static_cast<double>(in.spacing) * 1.05);
     pre.FnPre = toSingle(barronFn(static_cast<double>(pre.DrainZonePre) / cons.DrainDiameter));
     pre.TPreload = startUpPredictionTimes<decltype(pre.TPreload)::upperBound>();
@@ -199,13 +200,12 @@ void computeExtraFillCurves(const GeneralState& general, const SettlementInput& 
     storeDrainDesign(cons, pre, in);
     computeRadialDegrees(pre, layers);
 
+    // Every layer is written, so a layer drained now holds no Cv of a rest layer before.
+    for (int i = 1; i <= layers; ++i) {
+        pre.CvExtraFill(i) = in.drained(i) == 0 ? cons.Cv(i) : 0.0f;
+    }
     Flows flows;
     if (in.rest.present) {
-        for (int i = 1; i <= layers; ++i) {
-            if (in.drained(i) == 0) {
-                pre.CvExtraFill(i) = cons.Cv(i);
-            }
-        }
         flows.restDegree = restDegrees(general, pre, in.rest);
         flows.restEndOfPrimary =
             consolidationTimeDays(in.rest.drainagePath, cons.TimeFactor, in.rest.cvEquivalent);

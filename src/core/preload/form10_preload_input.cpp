@@ -6,6 +6,7 @@
 #include "preload/preload_calculation.h"
 #include "settlement/extra_fill_cases.h"
 #include "state/module1.h"
+#include "state/preload_state.h"
 #include "ui/graph_fill.h"
 #include "ui/graph_window.h"
 
@@ -61,38 +62,66 @@ Form10::Form10(Application& app)
 void Form10::Form_Load() {
     prepareEditableTable(Fg8);
     TxtEdit.clear();
+    Fg8.setTextMatrix(0, 0, "Lno");
+    Fg8.setTextMatrix(0, 1, "Ch(i)");
+    Fg8.setTextMatrix(0, 2, "Drained 1/0");
+    FgX8.setTextMatrix(0, 1, "Z(i) (m)");
+    fillLayerRows(1);
     fillFromState();
-    // Each loading starts from one metre of extra fill per case.
-    Text1 = "1";
+    const Module1& st = state();
+    if (!preloadCalculated(st)) {
+        // Each loading starts from one metre of extra fill per case.
+        Text1 = "1";
+        return;
+    }
+    // The results that stand are shown beside the inputs they were calculated from.
+    Text1 = num::boxText(st.ExtraFill(2));
+    Text2 = num::boxText(st.RestSettlementPre);
+    Text3 = num::boxText(st.SpacingTriPre);
+    Option1 = st.TwoWayFlowPre != 0;
+    Option2 = !Option1;
+    showResults();
+}
+
+void Form10::fillLayerRows(int first) {
+    const Module1& st = state();
+    const int layers = layerRows(st);
+    for (int i = first; i <= layers; ++i) {
+        Fg8.setTextMatrix(i, 0, std::to_string(i));
+        if (i <= st.NLayersPreload) {
+            // A rest layer consolidates with its Cv, which Calculate shows in its Ch cell.
+            Fg8.setTextMatrix(i, 1,
+                              num::boxText(st.Drained(i) == 0 ? st.Cv(i) : st.ChExtraFill(i)));
+            Fg8.setTextMatrix(i, 2, std::to_string(st.Drained(i)));
+        } else {
+            Fg8.setTextMatrix(i, 1, num::boxText(st.ChAvg));
+            Fg8.setTextMatrix(i, 2, "1");
+        }
+    }
+    // Rows of a layer table that no longer exists would otherwise keep their old values.
+    for (int i = std::max(layers, first - 1) + 1; i <= kLayerRows; ++i) {
+        Fg8.setTextMatrix(i, 0, std::to_string(i));
+        Fg8.setTextMatrix(i, 1, "");
+        Fg8.setTextMatrix(i, 2, "");
+    }
+    layerRowsShown_ = layers;
 }
 
 void Form10::fillFromState() {
     const Module1& st = state();
     const int layers = layerRows(st);
-    Fg8.setTextMatrix(0, 0, "Lno");
-    Fg8.setTextMatrix(0, 1, "Ch(i)");
-    Fg8.setTextMatrix(0, 2, "Drained 1/0");
-    for (int i = 1; i <= layers; ++i) {
-        Fg8.setTextMatrix(i, 0, std::to_string(i));
-        Fg8.setTextMatrix(i, 1, num::boxText(st.ChAvg));
-        Fg8.setTextMatrix(i, 2, "1");
-    }
     loadBoxes(*this, st, boxes());
-    FgX8.setTextMatrix(0, 1, "Z(i) (m)");
-    for (int i = 1; i <= layers; ++i) {
+    for (int i = 1; i <= kLayerRows; ++i) {
         FgX8.setTextMatrix(i, 0, std::to_string(i));
-        FgX8.setTextMatrix(i, 1, num::boxText(st.LDepth(i)));
+        FgX8.setTextMatrix(i, 1, i <= layers ? num::boxText(st.LDepth(i)) : "");
     }
 }
 
-void Form10::refillFromState() {
-    // Rows of a layer table that no longer exists would otherwise keep their old values.
-    for (int i = 1; i <= kLayerRows; ++i) {
-        Fg8.setTextMatrix(i, 0, std::to_string(i));
-        Fg8.setTextMatrix(i, 1, "");
-        Fg8.setTextMatrix(i, 2, "");
-        FgX8.setTextMatrix(i, 1, "");
-    }
+void Form10::refill(ResultsEvent event) {
+    // Another project's layers are other layers: nothing typed for the ones before applies.
+    const int kept =
+        event == ResultsEvent::ProjectReplaced ? 0 : std::min(layerRowsShown_, layerRows(state()));
+    fillLayerRows(kept + 1);
     fillFromState();
     clearResults();
     Graph1.setDrawMode(2);
@@ -116,15 +145,21 @@ void Form10::Command2_Click() {
         return;
     }
     showResults();
+    // The table keeps the thickness as calculated; the graph labels and the report show it
+    // rounded to the centimetre.
+    Module1& st = state();
+    for (int k = 1; k <= kShownCases; ++k) {
+        st.FillPlusPreload(k) = num::toSingle(num::roundDecimals(st.FillPlusPreload(k), 2));
+    }
     windows().announce(ResultsEvent::PreloadResultsChanged);
 }
 
 void Form10::showResults() {
-    Module1& st = state();
+    const Module1& st = state();
     // A rest layer shows the Cv it consolidated with.
     for (int i = 1; i <= layerRows(st); ++i) {
         if (st.Drained(i) == 0) {
-            Fg8.setTextMatrix(i, 1, num::boxText(st.Cv(i)));
+            Fg8.setTextMatrix(i, 1, num::boxText(st.CvExtraFill(i)));
         }
     }
     clearResults();
@@ -133,11 +168,6 @@ void Form10::showResults() {
         Fg9.setTextMatrix(k, 1, num::boxText(st.FillPlusPreload(k)));
         Fg9.setTextMatrix(k, 2, num::boxText(st.SettlementPre10(k)));
         Fg9.setTextMatrix(k, 3, num::boxText(st.SettlementPre10000(k)));
-    }
-    // The table keeps the thickness as calculated; the graph labels and the report show it
-    // rounded to the centimetre.
-    for (int k = 1; k <= kShownCases; ++k) {
-        st.FillPlusPreload(k) = num::toSingle(num::roundDecimals(st.FillPlusPreload(k), 2));
     }
 
     const SingleArray<20>* loads[2] = {&st.LoadPre10, &st.LoadPre10000};
@@ -161,7 +191,7 @@ void Form10::showResults() {
         for (int p = 1; p <= 4; ++p) {
             addGraphPair(Graph1, st.StressPathS(k, p), st.StressPathLoad(k, p));
         }
-        Graph1.setLabelText(st.FillPlusPreload(k));
+        Graph1.setLabelText(num::toSingle(num::roundDecimals(st.FillPlusPreload(k), 2)));
     }
     Graph1.setDrawMode(2);
 }

@@ -33,26 +33,21 @@ public:
     // "Graphs/List"
     void Command4_Click();
 
-    // After a new settlement or consolidation calculation, another project or the other method:
-    // the boxes and layer rows taken from the shared state are filled again, and the results of
-    // the earlier calculation (table and graph) are cleared, so that no Calculate sizes a preload
-    // with a spacing or layers that no longer hold.
+    // After a new settlement or consolidation calculation or the other method, the results of the
+    // earlier calculation (table and graph) are cleared and the depths, the rest settlement and
+    // the drain spacing are taken from the state again, so that no Calculate sizes a preload with
+    // a spacing that no longer holds; the Ch and Drained typed for the layers that still exist
+    // stay, a new layer gets the start-up values. Another project fills the window as its loading
+    // does.
     WindowReaction reactionTo(ResultsEvent event) const override {
-        switch (event) {
-        case ResultsEvent::SettlementResultsChanged:
-        case ResultsEvent::ConsolidationResultsChanged:
-        case ResultsEvent::ProjectReplaced:
-        case ResultsEvent::MethodChanged:
+        if (event == ResultsEvent::SettlementResultsChanged ||
+            event == ResultsEvent::ConsolidationResultsChanged ||
+            event == ResultsEvent::ProjectReplaced || event == ResultsEvent::MethodChanged) {
             return WindowReaction::Refill;
-        case ResultsEvent::PreloadResultsChanged:
-        case ResultsEvent::ObservationsChanged:
-        case ResultsEvent::ObservationAnalysisChanged:
-            break;
         }
         return WindowReaction::Keep;
     }
-    void refill(ResultsEvent) override { refillFromState(); }
-    void refillFromState();
+    void refill(ResultsEvent event) override;
 
     // The increment, the rest settlement and the drain spacing; captions in boxes().
     std::string Text1, Text2, Text3;
@@ -70,9 +65,15 @@ public:
     GraphModel Graph1;
 
 private:
+    // Layer rows from `first` to the layer count: those the preload was given show what it was
+    // given, the others the start-up values; rows beyond the layer count are emptied.
+    void fillLayerRows(int first);
     void fillFromState();
     void showResults();
     void clearResults();
+
+    // The layer rows the table holds.
+    int layerRowsShown_ = 0;
 };
 
 } // namespace korvex

@@ -17,6 +17,7 @@ void computePreloadCases(const GeneralState& general, const SettlementInput& inp
         preload.Drained(i) = in.drained(i);
         preload.ChExtraFill(i) = in.ch(i);
     }
+    preload.NLayersPreload = static_cast<Integer>(layers);
     // Every case is iterated, so each one shows its own intersection; with submergence off the
     // paths end at point 2's load, as the path of the calculated thickness does.
     computeExtraFillCases(

@@ -451,7 +451,8 @@ void applyProject(Application& app, const ParsedProject& r, const std::string& p
         }
         st.Cv(i) = r.consolidationLayers.at(row)[0];
         st.ChExtraFill(i) = r.consolidationLayers.at(row)[1];
-        st.CvExtraFill(i) = r.consolidationLayers.at(row)[2];
+        // The file's Cv Extra fill is read but not kept: it was a result of a preload the file
+        // does not carry.
     }
     st.FileNr = 1;
     st.FileName = path;

@@ -43,7 +43,7 @@ struct ParsedProject {
     Single DegreeCons = 0, ConsolidationPeriod = 0, DrainDiameter = 0, RestSettlement = 0;
     Single ConstructionTime = 0, DrainArea = 0, SoilThickness = 0, CvAvg = 0, ChAvg = 0;
     Single TimeFactor = 0;
-    // Layers 1 to NLayers of section 2: Cv, ChExtraFill, CvExtraFill.
+    // Layers 1 to NLayers of section 2: Cv, ChExtraFill, CvExtraFill (the last is not applied).
     std::vector<std::array<Single, 3>> consolidationLayers;
     Single FillThickness = 0, FillSettlement = 0, S10Cons = 0, S10000Cons = 0;
 };

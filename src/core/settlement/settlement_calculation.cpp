@@ -126,6 +126,7 @@ StagesOutcome runStages(Module1& st, Form1& form, Desktop& desktop) {
     // go, their inputs stay for the next calculation.
     discardConsolidationResults(st, st);
     discardPreloadResults(st, st);
+    forgetPreloadLayersBeyond(st, input.NLayers);
     return {found, found ? layersSettledThrough(input, results) : std::vector<int>{}};
 }
 

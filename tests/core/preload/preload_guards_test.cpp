@@ -180,16 +180,18 @@ TEST(PreloadRecordedChoices, MenusAndClosedWindowsChangeNothing) {
     EXPECT_EQ(curves(site.state()), referenceAtTp);
 }
 
-// An open preload window once kept the spacing and layer rows of the previous calculations, so
-// its next Calculate sized the preload with a spacing that no longer held.
+// An open preload window once kept the spacing of the previous calculations, so its next
+// Calculate sized the preload with a spacing that no longer held. The layer rows typed are the
+// user's and stay, but for another project's layers.
 TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResults) {
     struct Case {
         const char* name;
         std::function<void(PreloadSite&)> event;
+        const char* drained;
     };
     const Case cases[] = {
         {"settlement calculated again",
-         [](PreloadSite& s) { loadSite(s.t, twoLayerPreloadSite()).Command1_Click(); }},
+         [](PreloadSite& s) { loadSite(s.t, twoLayerPreloadSite()).Command1_Click(); }, "0"},
         {"consolidation in half the period, so with closer drains",
          [](PreloadSite& s) {
              const Single before = s.state().SpacingTri;
@@ -197,9 +199,10 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
              consolidation.Text2 = "182.5";
              consolidation.Command1_Click();
              ASSERT_LT(s.state().SpacingTri, before);
-         }},
+         },
+         "0"},
         {"project replaced",
-         [](PreloadSite& s) { s.t.windows().announce(ResultsEvent::ProjectReplaced); }},
+         [](PreloadSite& s) { s.t.windows().announce(ResultsEvent::ProjectReplaced); }, "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -212,7 +215,7 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
         c.event(site);
         ASSERT_EQ(site.t.windows().find<Form10>(), &form);
         EXPECT_EQ(form.Text3, num::boxText(site.state().SpacingTri));
-        EXPECT_EQ(form.Fg8.TextMatrix(1, 2), "1");
+        EXPECT_EQ(form.Fg8.TextMatrix(1, 2), c.drained);
         // The increment is the user's own, not taken from any calculation.
         EXPECT_EQ(form.Text1, "0.5");
         EXPECT_EQ(form.Fg9.TextMatrix(1, 0), "");

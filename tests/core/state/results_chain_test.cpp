@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +52,18 @@ SiteInput siteOfTotalsRoundedAcrossAHalf() {
     SiteInput site = twoLayerPreloadSite();
     site.rows[1][4] = "0.45";
     return site;
+}
+
+// The preload window's layer rows typed ({Ch, Drained} per layer) and calculated.
+void calculatePreloadTyped(TestApp& t, std::initializer_list<std::array<const char*, 2>> rows) {
+    Form10& form = t.windows().load<Form10>();
+    int i = 0;
+    for (const auto& row : rows) {
+        ++i;
+        form.Fg8.setTextMatrix(i, 1, row[0]);
+        form.Fg8.setTextMatrix(i, 2, row[1]);
+    }
+    form.Command2_Click();
 }
 
 // A site calculated for settlement, consolidation and preload, then one input changed and only the
@@ -125,6 +138,33 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              static_cast<SettlementInput&>(fresh.state()) = used;
              chooseMethod(fresh, 2);
          }},
+        // The preload's layer rows are inputs: a new settlement and consolidation calculation
+        // keeps them for the next Calculate.
+        {"preload typed, then everything calculated again",
+         [=](TestApp& t) {
+             calculatePreloadTyped(t, {{"3E-07", "1"}, {"1E-07", "0"}});
+             settlementsOf(required)(t);
+             t.windows().load<Form4>().Command1_Click();
+             t.windows().load<Form10>().Command2_Click();
+         },
+         [=](TestApp& fresh, const Module1&) {
+             settlementsOf(required)(fresh);
+             fresh.windows().load<Form4>().Command1_Click();
+             calculatePreloadTyped(fresh, {{"3E-07", "1"}, {"1E-07", "0"}});
+         },
+         true},
+        // A layer under the drain ends before, drained now: no Cv of a rest layer is left.
+        {"rest layer drained again",
+         [](TestApp& t) {
+             calculatePreloadTyped(t, {{"3E-07", "1"}, {"1E-07", "0"}});
+             calculatePreloadTyped(t, {{"3E-07", "1"}, {"2E-07", "1"}});
+         },
+         [=](TestApp& fresh, const Module1&) {
+             settlementsOf(twoLayerPreloadSite())(fresh);
+             fresh.windows().load<Form4>().Command1_Click();
+             calculatePreloadTyped(fresh, {{"3E-07", "1"}, {"2E-07", "1"}});
+         },
+         true},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
