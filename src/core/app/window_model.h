@@ -19,7 +19,7 @@ enum class ResultsEvent {
     // A value that only the listing shows was stored: an analysis of the plate's readings
     // (Asaoka, a rate plot), or the layers' Cv taken by "Calculation Equiv. Cv". Only what lists
     // it follows.
-    ObservationAnalysisChanged,
+    ListedValuesChanged,
     // A project file was opened: the inputs are new and every earlier result belongs to another
     // project.
     ProjectReplaced,

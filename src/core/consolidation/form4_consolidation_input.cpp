@@ -186,7 +186,7 @@ void Form4::Command4_Click() {
     equivalentCvThicknesses_ = thicknesses;
     equivalentCvLayers_ = cvs;
     // Of the windows only the listing shows the layers' Cv.
-    windows().announce(ResultsEvent::ObservationAnalysisChanged);
+    windows().announce(ResultsEvent::ListedValuesChanged);
 }
 
 std::vector<Single> Form4::layerCv(int layers) const {

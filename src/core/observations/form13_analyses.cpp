@@ -167,7 +167,7 @@ void Form13::Command5_Click() {
     Text7 = r.sFinal ? num::boxText(st.SFinal) : "";
     MaskEdBox1 = resultText(r.cvOverall);
     MaskEdBox2 = resultText(r.chOverall);
-    windows().announce(ResultsEvent::ObservationAnalysisChanged);
+    windows().announce(ResultsEvent::ListedValuesChanged);
 
     GraphModel& graph = Graph1;
     drawPlot(graph, "Asoaka Graph", "S(i-1) (m)", "S(i) (m)");
@@ -227,7 +227,7 @@ void Form13::plotRate(const RatePlot& plot) {
     const std::vector<Single> times = observedRows(st.TObs, n);
     const Rates rates = plot.rates(times, observedRows(st.SObs, n), st.DtAsaoka);
     storeRates(st.*plot.stored, rates);
-    windows().announce(ResultsEvent::ObservationAnalysisChanged);
+    windows().announce(ResultsEvent::ListedValuesChanged);
     const StepFault fault = plot.takesEqualSteps && st.DtAsaoka > 0.0f
                                 ? stepFault(times, st.DtAsaoka)
                                 : StepFault::None;

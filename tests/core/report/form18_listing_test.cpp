@@ -61,7 +61,7 @@ TEST(Form18Listing, PrintsAndSavesTheReportItShowsAfterTheObservationWindowOpens
     Form18& listing = t.windows().show<Form18>();
     t.windows().show<Form13>();
     ASSERT_EQ(t.state().ListMode, 1);
-    t.windows().announce(ResultsEvent::ObservationAnalysisChanged);
+    t.windows().announce(ResultsEvent::ListedValuesChanged);
     ASSERT_FALSE(listing.List1.empty());
     EXPECT_EQ(listing.List1[0], kSettlementFirstLine);
 
