@@ -156,9 +156,7 @@ void correctBulkDensity(Application& app, Form1& form) {
     if (refusals.show(app)) {
         return;
     }
-    Module1& st = app.state();
     for (const auto& [row, density] : corrected) {
-        st.Soilwet(row) = density;
         grid.setTextMatrix(row, kSoilwetColumn, num::boxText(density));
     }
     grid.setCol(kSoilwetColumn);
@@ -248,21 +246,13 @@ bool curveFitKoppejan(Application& app, Form1& form) {
             app.desktop().msgBox(" Gammawet(i) unrealistic. ", vbExclamation);
         }
     }
-    Module1& st = app.state();
-    st.NLayers = *count;
     for (int i = 1; i <= n; ++i) {
         const KoppejanFit& fit = fits[static_cast<std::size_t>(i)];
-        st.Soilwet(i) = densities[static_cast<std::size_t>(i)];
-        st.InvCp(i) = fit.invCp;
-        st.InvCs(i) = fit.invCs;
-        st.InvCp2(i) = fit.invCp2;
-        st.InvCs2(i) = fit.invCs2;
-        st.CKoppejan(i) = fit.invC;
-        grid.setTextMatrix(i, 3, num::boxText(st.InvCp(i)));
-        grid.setTextMatrix(i, 4, num::boxText(st.InvCs(i)));
-        grid.setTextMatrix(i, 5, num::boxText(st.InvCp2(i)));
-        grid.setTextMatrix(i, 6, num::boxText(st.InvCs2(i)));
-        grid.setTextMatrix(i, 8, num::boxText(num::toSingle(1.0 / st.CKoppejan(i))));
+        grid.setTextMatrix(i, 3, num::boxText(fit.invCp));
+        grid.setTextMatrix(i, 4, num::boxText(fit.invCs));
+        grid.setTextMatrix(i, 5, num::boxText(fit.invCp2));
+        grid.setTextMatrix(i, 6, num::boxText(fit.invCs2));
+        grid.setTextMatrix(i, 8, num::boxText(num::toSingle(1.0 / static_cast<double>(fit.invC))));
     }
     return true;
 }
@@ -308,15 +298,10 @@ bool lineFitBjerrum(Application& app, Form1& form) {
         return false;
     }
 
-    Module1& st = app.state();
-    st.NLayers = *count;
     for (int i = 1; i <= n; ++i) {
-        st.e0(i) = voidRatios[static_cast<std::size_t>(i)];
-        st.ec(i) = st.e0(i);
-        st.Cc(i) = indices[static_cast<std::size_t>(i)];
         grid.setTextMatrix(i, 3, "0");
-        grid.setTextMatrix(i, 5, num::boxText(st.Cc(i)));
-        grid.setTextMatrix(i, 6, num::boxText(st.ec(i)));
+        grid.setTextMatrix(i, 5, num::boxText(indices[static_cast<std::size_t>(i)]));
+        grid.setTextMatrix(i, 6, num::boxText(voidRatios[static_cast<std::size_t>(i)]));
     }
     return true;
 }
