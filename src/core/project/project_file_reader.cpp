@@ -6,6 +6,7 @@
 #include "app/text_file.h"
 #include "app/window_registry.h"
 #include "consolidation/form4_consolidation_input.h"
+#include "report/settlement_report.h"
 #include "report/settlement_report_labels.h"
 #include "settlement/form1_settlement_input.h"
 #include "state/module1.h"
@@ -163,24 +164,6 @@ constexpr std::string_view kSectionTitles[] = {
     report::kSection4Title,
 };
 
-// The columns of section 1's layer table for each method, under the heading the file holds.
-struct LayerColumns {
-    std::string_view fileHeading;
-    std::array<SingleArray<21> Module1::*, 8> arrays;
-};
-const LayerColumns kBjerrumColumns{report::kBjerrumLayerHeading,
-                                   {&Module1::LDepth, &Module1::Soilwet, &Module1::Cr, &Module1::e0,
-                                    &Module1::Cc, &Module1::ec, &Module1::Sigmac,
-                                    &Module1::Calpha}};
-const LayerColumns kKoppejanColumns{report::kKoppejanLayerHeading,
-                                    {&Module1::LDepth, &Module1::Soilwet, &Module1::InvCp,
-                                     &Module1::InvCs, &Module1::InvCp2, &Module1::InvCs2,
-                                     &Module1::Sigmac, &Module1::CKoppejan}};
-
-const LayerColumns& columnsOf(Integer method) {
-    return method == 1 ? kBjerrumColumns : kKoppejanColumns;
-}
-
 // The items from line 7 on, in file order, with the checks every place makes. A line is split only
 // when its first item is read, so a file costs no more than the part of it that is read.
 class ItemReader {
@@ -318,7 +301,7 @@ public:
 
     void layerHeading(Integer method) {
         const Item item = next();
-        if (item.number || item.text != columnsOf(method).fileHeading) {
+        if (item.number || item.text != report::layerTableHeading(layerColumns(method))) {
             throw ProjectFileError(
                 item.line, "the heading of the layer table of the method "
                            "Terzaghi-" +
@@ -394,7 +377,8 @@ ParsedProject parseProjectFile(std::string_view bytes) {
     r.layers.reserve(static_cast<std::size_t>(r.NLayers));
     r.consolidationLayers.reserve(static_cast<std::size_t>(r.NLayers));
     for (int i = 1; i <= r.NLayers; ++i) {
-        r.layers.push_back(file.row<8>("layer " + std::to_string(i) + " of section 1"));
+        r.layers.push_back(
+            file.row<kLayerColumnCount>("layer " + std::to_string(i) + " of section 1"));
     }
 
     file.skip(1);
@@ -443,11 +427,11 @@ void applyProject(Application& app, const ParsedProject& r, const std::string& p
     // when the settlement is calculated again.
     st.WatertableInput = r.Watertable;
     st.NLayers = r.NLayers;
-    const LayerColumns& columns = columnsOf(r.Method);
+    const std::span<const LayerColumn> columns = layerColumns(r.Method);
     for (int i = 1; i <= r.NLayers; ++i) {
         const auto row = static_cast<std::size_t>(i - 1);
-        for (std::size_t c = 0; c < 8; ++c) {
-            (st.*columns.arrays[c])(i) = r.layers.at(row)[c];
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            (st.*columns[c].array)(i) = r.layers.at(row)[c];
         }
         st.Cv(i) = r.consolidationLayers.at(row)[0];
         st.ChExtraFill(i) = r.consolidationLayers.at(row)[1];

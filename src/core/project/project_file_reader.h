@@ -17,6 +17,7 @@
 
 #include "app/open_from_file.h"
 #include "app/vb_types.h"
+#include "settlement/layer_columns.h"
 
 #include <array>
 #include <string>
@@ -37,9 +38,8 @@ struct ParsedProject {
     Single SettlementTime = 0, SoilmassFill = 0, SoilmassFillSat = 0, SoilmassAvg = 0;
     Single SoilmassAvgSat = 0, FillIncrement = 0, NFillLayers = 0;
     Integer NLayers = 0;
-    // Layers 1 to NLayers of section 1, as the file's columns: depth, wet soil mass, the four
-    // compression values of the method, Sigmac, and Calpha or C.
-    std::vector<std::array<Single, 8>> layers;
+    // Layers 1 to NLayers of section 1, as the method's columns of the layer table.
+    std::vector<std::array<Single, kLayerColumnCount>> layers;
     Single DegreeCons = 0, ConsolidationPeriod = 0, DrainDiameter = 0, RestSettlement = 0;
     Single ConstructionTime = 0, DrainArea = 0, SoilThickness = 0, CvAvg = 0, ChAvg = 0;
     Single TimeFactor = 0;

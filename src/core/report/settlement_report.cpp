@@ -6,9 +6,11 @@
 #include "report/report_sections_3_to_6.h"
 #include "report/report_sections_7_to_11.h"
 #include "report/settlement_report_labels.h"
+#include "settlement/layer_columns.h"
 #include "state/module1.h"
 
-#include <array>
+#include <span>
+#include <string>
 
 namespace korvex::report {
 
@@ -32,30 +34,6 @@ constexpr HeaderVariant kHeaderVariants[] = {
 };
 
 // ---- Section 1 ----
-
-// The layer table of one method: four soil columns after depth and mass, then the preconsolidation
-// stress and the creep (Bjerrum) or secular (Koppejan) coefficient.
-struct LayerTable {
-    Integer method;
-    std::string_view columnHeads;
-    std::array<SingleArray<21> SettlementInput::*, 4> soilColumns;
-    std::array<num::NumberPattern, 4> soilPatterns;
-    SingleArray<21> SettlementInput::*lastColumn;
-};
-
-const LayerTable kLayerTables[] = {
-    {1,
-     kBjerrumLayerHeading,
-     {&SettlementInput::Cr, &SettlementInput::e0, &SettlementInput::Cc, &SettlementInput::ec},
-     {"#0.0000", "#0.0000", "#0.0000", "#0.000"},
-     &SettlementInput::Calpha},
-    {2,
-     kKoppejanLayerHeading,
-     {&SettlementInput::InvCp, &SettlementInput::InvCs, &SettlementInput::InvCp2,
-      &SettlementInput::InvCs2},
-     {"#0.0000", "#0.0000", "#0.0000", "#0.0000"},
-     &SettlementInput::CKoppejan},
-};
 
 // The project file is read back: it keeps the water table the user entered, which a water-table
 // change replaced in Watertable, and every layer input so that it reads back as the Single it was
@@ -92,23 +70,49 @@ LayerValue layerValue(const ReportWriter& out, Single value, num::NumberPattern 
     return {value, formatPattern, forOutput(kSection1Variants, out.output()).exactLayerValues};
 }
 
-void writeLayerTable(ReportWriter& out, const Module1& st, const LayerTable& table) {
-    out.line(table.columnHeads);
-    out.line("  m", tab, "t/m3", tabs(2), "-", tab, " -", tab, " -", tab, "-", tab, " kPa", tab,
-             "-  ");
+// The units line (layer 0) or a layer's row of the table, each column after its tabs.
+struct LayerTableLine {
+    std::span<const LayerColumn> columns;
+    const Module1& st;
+    int layer;
+    bool exact;
+    void appendTo(std::string& text) const {
+        for (const LayerColumn& column : columns) {
+            tabs(column.reportTabs).appendTo(text);
+            if (layer == 0) {
+                text.append(column.reportUnit);
+            } else {
+                LayerValue{(st.*column.array)(layer), column.reportPattern, exact}.appendTo(text);
+            }
+        }
+    }
+};
+
+void writeLayerTable(ReportWriter& out, const Module1& st, std::span<const LayerColumn> columns) {
+    const bool exact = forOutput(kSection1Variants, out.output()).exactLayerValues;
+    out.line(layerTableHeading(columns));
+    out.line(LayerTableLine{columns, st, 0, exact});
     out.rule(71);
-    const auto column = [&](int c, int i) {
-        return layerValue(out, (st.*table.soilColumns[static_cast<std::size_t>(c)])(i),
-                          table.soilPatterns[static_cast<std::size_t>(c)]);
-    };
     for (int i = 1; i <= st.NLayers; ++i) {
-        out.row(&ReportLines::LinesLayers, i, layerValue(out, st.LDepth(i), "##0.00"), tab,
-                layerValue(out, st.Soilwet(i), "#0.00"), tabs(2), column(0, i), tab, column(1, i),
-                tab, column(2, i), tab, column(3, i), tab, layerValue(out, st.Sigmac(i), "##0.00"),
-                tab, layerValue(out, (st.*table.lastColumn)(i), "#0.0000"));
+        out.row(&ReportLines::LinesLayers, i, LayerTableLine{columns, st, i, exact});
     }
     out.empty();
 }
+
+} // namespace
+
+std::string layerTableHeading(std::span<const LayerColumn> columns) {
+    std::string heading;
+    for (const LayerColumn& column : columns) {
+        if (!heading.empty()) {
+            heading += tab;
+        }
+        heading += column.reportHeading;
+    }
+    return heading;
+}
+
+namespace {
 
 // ---- Section 2 ----
 
@@ -183,10 +187,8 @@ void writeSection1(ReportWriter& out, const Module1& st) {
     labelled(14, kNLayersLabel, plain(st.NLayers));
     out.empty();
 
-    for (const LayerTable& table : kLayerTables) {
-        if (st.Method == table.method) {
-            writeLayerTable(out, st, table);
-        }
+    if (const std::span<const LayerColumn> columns = layerColumns(st.Method); !columns.empty()) {
+        writeLayerTable(out, st, columns);
     }
 }
 

@@ -6,6 +6,10 @@
 
 #include "report/header_texts.h"
 #include "report/report_writer.h"
+#include "settlement/layer_columns.h"
+
+#include <span>
+#include <string>
 
 namespace korvex {
 struct Module1;
@@ -23,6 +27,9 @@ void writeReportHeader(ReportWriter& out, const HeaderTexts& header);
 
 // The settlement input: levels, soil masses, fill steps and the layer table of the method.
 void writeSection1(ReportWriter& out, const Module1& st);
+
+// The heading line of section 1's layer table: the columns' report headings, tab-separated.
+std::string layerTableHeading(std::span<const LayerColumn> columns);
 
 // The consolidation input and the per-layer coefficients of the extra-fill calculation.
 void writeSection2(ReportWriter& out, Module1& st);

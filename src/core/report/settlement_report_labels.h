@@ -26,12 +26,6 @@ inline constexpr std::string_view kSection4Title = "CALCULATED SETTLEMENTPOINTS 
 inline constexpr std::string_view kBjerrumMethodLabel = "Method Terzaghi-Bjerrum";
 inline constexpr std::string_view kKoppejanMethodLabel = "Method Terzaghi-Koppejan";
 
-// The heading of section 1's layer table, by method.
-inline constexpr std::string_view kBjerrumLayerHeading =
-    "Depth\tSoilmasswet\tCr\te0\tCc\tec\tPc\tCalpha";
-inline constexpr std::string_view kKoppejanLayerHeading =
-    "Depth\tSoilmasswet\t1/Cp\t1/Cs\t1/Cp'\t1/Cs'\tPc\tC";
-
 // Section 1.
 inline constexpr std::string_view kSurfaceLevelLabel =
     "Original groundlevel vs reference level [m]:";

@@ -4,8 +4,10 @@
 #include "app/input_reading.h"
 #include "app/number_text.h"
 #include "settlement/form1_settlement_input.h"
+#include "settlement/layer_columns.h"
 #include "state/module1.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -38,9 +40,6 @@ std::optional<Integer> layerCount(Application& app, const Form1& form) {
     return static_cast<Integer>(count);
 }
 
-constexpr int kSoilwetColumn = 2;
-constexpr int kVoidRatioColumn = 4;
-
 // A fit or a correction is one action: it looks at every layer, collects why each refused layer
 // cannot be used, and writes nothing unless no layer was refused.
 class LayerRefusals {
@@ -48,12 +47,12 @@ public:
     explicit LayerRefusals(std::string action) : action_(std::move(action)) {}
 
     // The number in a cell, or nothing when the cell is refused (the reason is kept).
-    std::optional<double> cell(const Grid& grid, int layer, int column) {
+    std::optional<double> cell(const Grid& grid, int layer, const PlacedLayerColumn& column) {
         try {
-            return readCell(grid.TextMatrix(layer, column), layerCell(layer, column),
-                            grid.TextMatrix(0, column));
+            return readCell(grid.TextMatrix(layer, column.cell), layerCell(layer, column.cell),
+                            column.description->heading);
         } catch (const InputRefusal& refusal) {
-            add(refusal.what(), layer, column);
+            add(refusal.what(), layer, column.cell);
             return std::nullopt;
         }
     }
@@ -134,14 +133,16 @@ std::string calphaValuesMessage() {
 
 void correctBulkDensity(Application& app, Form1& form) {
     Grid& grid = form.Fg1;
+    const PlacedLayerColumn soilwet =
+        findLayerColumn(app.state().Method, &SettlementInput::Soilwet);
     LayerRefusals refusals("Correction Bulkdensity");
     std::vector<std::pair<int, Single>> corrected;
     for (int i = 1; i < grid.Rows(); ++i) {
         // An empty row is no layer yet and stays empty; it must not turn into a density of 0.
-        if (num::isBlank(grid.TextMatrix(i, kSoilwetColumn))) {
+        if (num::isBlank(grid.TextMatrix(i, soilwet.cell))) {
             continue;
         }
-        const std::optional<double> typed = refusals.cell(grid, i, kSoilwetColumn);
+        const std::optional<double> typed = refusals.cell(grid, i, soilwet);
         if (!typed) {
             continue;
         }
@@ -156,12 +157,10 @@ void correctBulkDensity(Application& app, Form1& form) {
     if (refusals.show(app)) {
         return;
     }
-    Module1& st = app.state();
     for (const auto& [row, density] : corrected) {
-        st.Soilwet(row) = density;
-        grid.setTextMatrix(row, kSoilwetColumn, num::boxText(density));
+        grid.setTextMatrix(row, soilwet.cell, num::boxText(density));
     }
-    grid.setCol(kSoilwetColumn);
+    grid.setCol(soilwet.cell);
     grid.setRow(1);
 }
 
@@ -172,6 +171,15 @@ struct KoppejanFit {
     Single invCp = 0, invCs = 0, invCp2 = 0, invCs2 = 0;
     // 1/C: the calculation turns it into C from the primed columns.
     Single invC = 0;
+
+    // The values the table shows, by the array of their column; C as 1/(1/C).
+    std::array<std::pair<SingleArray<21> SettlementInput::*, double>, 5> shown() const {
+        return {{{&SettlementInput::InvCp, invCp},
+                 {&SettlementInput::InvCs, invCs},
+                 {&SettlementInput::InvCp2, invCp2},
+                 {&SettlementInput::InvCs2, invCs2},
+                 {&SettlementInput::CKoppejan, 1.0 / static_cast<double>(invC)}}};
+    }
 };
 
 KoppejanFit fitKoppejan(const SettlementInput& coefficients, double w) {
@@ -196,15 +204,11 @@ KoppejanFit fitKoppejan(const SettlementInput& coefficients, double w) {
 
 // The first fitted value that is not finite and positive, as "1/Cs'(i) = -0.00002"; empty when
 // all are.
-std::string firstUnusableValue(const Grid& grid, const KoppejanFit& fit) {
-    const std::pair<int, double> values[] = {{3, fit.invCp},
-                                             {4, fit.invCs},
-                                             {5, fit.invCp2},
-                                             {6, fit.invCs2},
-                                             {8, 1.0 / static_cast<double>(fit.invC)}};
-    for (const auto& [column, value] : values) {
+std::string firstUnusableValue(const KoppejanFit& fit) {
+    for (const auto& [array, value] : fit.shown()) {
         if (!(std::isfinite(value) && value > 0.0)) {
-            return grid.TextMatrix(0, column) + " = " + num::boxText(num::toSingle(value));
+            return std::string(findLayerColumn(2, array).description->heading) + " = " +
+                   num::boxText(num::toSingle(value));
         }
     }
     return {};
@@ -219,23 +223,25 @@ bool curveFitKoppejan(Application& app, Form1& form) {
     }
     const int n = *count;
     Grid& grid = form.Fg1;
+    const PlacedLayerColumn soilwet = findLayerColumn(2, &SettlementInput::Soilwet);
     LayerRefusals refusals("Curve fitting 1/Cp,1/Cs");
     std::vector<Single> densities(static_cast<std::size_t>(n) + 1);
     std::vector<KoppejanFit> fits(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
         const auto layer = static_cast<std::size_t>(i);
-        const std::optional<double> typed = refusals.cell(grid, i, kSoilwetColumn);
+        const std::optional<double> typed = refusals.cell(grid, i, soilwet);
         if (!typed) {
             continue;
         }
         densities[layer] = num::toSingle(*typed);
         fits[layer] = fitKoppejan(app.state(), densities[layer]);
-        const std::string unusable = firstUnusableValue(grid, fits[layer]);
+        const std::string unusable = firstUnusableValue(fits[layer]);
         if (!unusable.empty()) {
-            refusals.add("layer " + std::to_string(i) + ": " + grid.TextMatrix(0, kSoilwetColumn) +
-                             " " + num::boxText(densities[layer]) + " gives " + unusable +
+            refusals.add("layer " + std::to_string(i) + ": " +
+                             std::string(soilwet.description->heading) + " " +
+                             num::boxText(densities[layer]) + " gives " + unusable +
                              "; every fitted value must be a number greater than 0.",
-                         i, kSoilwetColumn);
+                         i, soilwet.cell);
         }
     }
     if (refusals.show(app)) {
@@ -248,21 +254,11 @@ bool curveFitKoppejan(Application& app, Form1& form) {
             app.desktop().msgBox(" Gammawet(i) unrealistic. ", vbExclamation);
         }
     }
-    Module1& st = app.state();
-    st.NLayers = *count;
     for (int i = 1; i <= n; ++i) {
-        const KoppejanFit& fit = fits[static_cast<std::size_t>(i)];
-        st.Soilwet(i) = densities[static_cast<std::size_t>(i)];
-        st.InvCp(i) = fit.invCp;
-        st.InvCs(i) = fit.invCs;
-        st.InvCp2(i) = fit.invCp2;
-        st.InvCs2(i) = fit.invCs2;
-        st.CKoppejan(i) = fit.invC;
-        grid.setTextMatrix(i, 3, num::boxText(st.InvCp(i)));
-        grid.setTextMatrix(i, 4, num::boxText(st.InvCs(i)));
-        grid.setTextMatrix(i, 5, num::boxText(st.InvCp2(i)));
-        grid.setTextMatrix(i, 6, num::boxText(st.InvCs2(i)));
-        grid.setTextMatrix(i, 8, num::boxText(num::toSingle(1.0 / st.CKoppejan(i))));
+        for (const auto& [array, value] : fits[static_cast<std::size_t>(i)].shown()) {
+            grid.setTextMatrix(i, findLayerColumn(2, array).cell,
+                               num::boxText(num::toSingle(value)));
+        }
     }
     return true;
 }
@@ -275,11 +271,12 @@ bool lineFitBjerrum(Application& app, Form1& form) {
     const int n = *count;
     Grid& grid = form.Fg1;
     const Module1& coefficients = app.state();
+    const PlacedLayerColumn voidRatio = findLayerColumn(1, &SettlementInput::e0);
     LayerRefusals refusals("Line fitting Cc-e0");
     std::vector<Single> voidRatios(static_cast<std::size_t>(n) + 1);
     std::vector<Single> indices(static_cast<std::size_t>(n) + 1);
     for (int i = 1; i <= n; ++i) {
-        const std::optional<double> typed = refusals.cell(grid, i, kVoidRatioColumn);
+        const std::optional<double> typed = refusals.cell(grid, i, voidRatio);
         if (!typed) {
             continue;
         }
@@ -287,7 +284,7 @@ bool lineFitBjerrum(Application& app, Form1& form) {
         const std::string layer = "layer " + std::to_string(i) + ": e0 " + num::boxText(e0);
         if (!(e0 > 0)) {
             refusals.add(layer + " has no logarithm; e0 must be greater than 0.", i,
-                         kVoidRatioColumn);
+                         voidRatio.cell);
             continue;
         }
         const double cc =
@@ -298,7 +295,7 @@ bool lineFitBjerrum(Application& app, Form1& form) {
         if (!(std::isfinite(rounded) && rounded > 0)) {
             refusals.add(layer + " gives Cc = " + num::boxText(rounded) +
                              "; the fitted Cc must be greater than 0.",
-                         i, kVoidRatioColumn);
+                         i, voidRatio.cell);
             continue;
         }
         voidRatios[static_cast<std::size_t>(i)] = e0;
@@ -308,15 +305,13 @@ bool lineFitBjerrum(Application& app, Form1& form) {
         return false;
     }
 
-    Module1& st = app.state();
-    st.NLayers = *count;
+    const int recompression = findLayerColumn(1, &SettlementInput::Cr).cell;
+    const int index = findLayerColumn(1, &SettlementInput::Cc).cell;
+    const int intersection = findLayerColumn(1, &SettlementInput::ec).cell;
     for (int i = 1; i <= n; ++i) {
-        st.e0(i) = voidRatios[static_cast<std::size_t>(i)];
-        st.ec(i) = st.e0(i);
-        st.Cc(i) = indices[static_cast<std::size_t>(i)];
-        grid.setTextMatrix(i, 3, "0");
-        grid.setTextMatrix(i, 5, num::boxText(st.Cc(i)));
-        grid.setTextMatrix(i, 6, num::boxText(st.ec(i)));
+        grid.setTextMatrix(i, recompression, "0");
+        grid.setTextMatrix(i, index, num::boxText(indices[static_cast<std::size_t>(i)]));
+        grid.setTextMatrix(i, intersection, num::boxText(voidRatios[static_cast<std::size_t>(i)]));
     }
     return true;
 }

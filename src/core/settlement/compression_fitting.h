@@ -1,7 +1,9 @@
 #pragma once
 
 // The helpers of the settlement input window that fill or correct columns of its layer table
-// before a calculation. None of them starts a calculation; each reports its own refusals.
+// before a calculation. They write the table only, as typing does: the shared state takes the
+// layers at the next calculation, so results never stand beside inputs they were not calculated
+// from. None of them starts a calculation; each reports its own refusals.
 
 #include <string>
 

@@ -1,8 +1,6 @@
 #include "settlement/form17_curve_fitting.h"
 
 #include "app/application.h"
-#include "app/number_text.h"
-#include "settlement/form1_settlement_input.h"
 #include "state/module1.h"
 
 namespace korvex {
@@ -30,21 +28,12 @@ void Form17::Form_Load() {
 }
 
 void Form17::Command1_Click() {
-    if (state().Method == 2) {
-        const double count = num::countFromText(windows().load<Form1>().Text7);
-        // A coefficient that is no number is refused, and the window stays open for the
-        // correction.
-        const bool stored = commitOnSuccess(app(), [&](Module1& st) {
-            // A count the per-layer arrays cannot hold is left for the calculation to refuse;
-            // it must not reach the shared state from a coefficient window.
-            if (count >= 0 && count <= Form1::kLayerRows) {
-                st.NLayers = static_cast<Integer>(count);
-            }
-            storeBoxes(st, *this, boxes());
-        });
-        if (!stored) {
-            return;
-        }
+    // The coefficients serve the curve fit only; the layer count is taken with the layers at the
+    // next calculation. A coefficient that is no number is refused, and the window stays open for
+    // the correction.
+    if (state().Method == 2 &&
+        !commitOnSuccess(app(), [this](Module1& st) { storeBoxes(st, *this, boxes()); })) {
+        return;
     }
     windows().unload(*this);
 }

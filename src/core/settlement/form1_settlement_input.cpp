@@ -6,10 +6,13 @@
 #include "settlement/form16_cc_e0_regression.h"
 #include "settlement/form17_curve_fitting.h"
 #include "settlement/form3_settlement_results.h"
+#include "settlement/layer_columns.h"
 #include "settlement/settlement_calculation.h"
 #include "state/module1.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
 
 namespace korvex {
 
@@ -39,7 +42,8 @@ std::span<const InputBox<Form1>> Form1::boxes() {
     return table;
 }
 
-Form1::Form1(Application& app) : WindowModel(app), Fg1(kLayerRows + 1, 9, 1300) {
+Form1::Form1(Application& app)
+    : WindowModel(app), Fg1(kLayerRows + 1, kLayerColumnCount + 1, 1300) {
     Caption = "Input Settlement Calculation";
 }
 
@@ -72,13 +76,15 @@ void Form1::refill(ResultsEvent /*event*/) {
     const Module1& st = state();
     // The project's own extra code, and the headings files have always been read with.
     Text3 = st.ExtraCode;
-    Fg1.setTextMatrix(0, 7, "SigmaC(i)");
-    if (st.Method == 1) {
-        Fg1.setTextMatrix(0, 8, "Calpha(i)");
+    const std::span<const LayerColumn> columns = layerColumns(st.Method);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        if (!columns[c].openedHeading.empty()) {
+            Fg1.setTextMatrix(0, static_cast<int>(c) + 1, std::string(columns[c].openedHeading));
+        }
     }
     // Rows below the last layer would hold another project's layers for a raised layer count.
     for (int i = std::max<int>(st.NLayers, 0) + 1; i <= kLayerRows; ++i) {
-        for (int c = 1; c <= 8; ++c) {
+        for (int c = 1; c <= kLayerColumnCount; ++c) {
             Fg1.setTextMatrix(i, c, "");
         }
     }
@@ -88,13 +94,10 @@ void Form1::fillFromState() {
     Module1& st = state();
     methodLoadedFor = st.Method;
     Fg1.setTextMatrix(0, 0, "Lno");
-    Fg1.setTextMatrix(0, 1, "LDepth(i)");
-    Fg1.setTextMatrix(0, 2, "Soilwet(i)");
-    if (st.Method == 1) {
-        const char* headings[] = {"Cr(i)", "e0(i)", "Cc(i)", "ec(i)", "Sigmac(i)", "Calpha (i)"};
-        for (int c = 3; c <= 8; ++c) {
-            Fg1.setTextMatrix(0, c, headings[c - 3]);
-        }
+    const std::span<const LayerColumn> columns = layerColumns(st.Method);
+    const std::span<const LayerColumn> headed = columns.empty() ? commonLayerColumns() : columns;
+    for (std::size_t c = 0; c < headed.size(); ++c) {
+        Fg1.setTextMatrix(0, static_cast<int>(c) + 1, std::string(headed[c].heading));
     }
 
     if (st.Method == 1 || st.Method == 2) {
@@ -102,27 +105,11 @@ void Form1::fillFromState() {
     }
     loadBoxes(*this, st, boxes());
 
-    auto fillColumns = [&](const SingleArray<21>* columns[8]) {
-        const int layers = std::min<int>(st.NLayers, kLayerRows);
-        for (int c = 1; c <= 8; ++c) {
-            for (int i = 1; i <= layers; ++i) {
-                Fg1.setTextMatrix(i, c, num::boxText((*columns[c - 1])(i)));
-            }
+    const int layers = std::min<int>(st.NLayers, kLayerRows);
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (int i = 1; i <= layers; ++i) {
+            Fg1.setTextMatrix(i, static_cast<int>(c) + 1, num::boxText((st.*columns[c].array)(i)));
         }
-    };
-    if (st.Method == 1) {
-        const SingleArray<21>* columns[8] = {&st.LDepth, &st.Soilwet, &st.Cr,     &st.e0,
-                                             &st.Cc,     &st.ec,      &st.Sigmac, &st.Calpha};
-        fillColumns(columns);
-    } else if (st.Method == 2) {
-        const char* headings[] = {"1/Cp(i)",  "1/Cs(i)",   "1/Cp'(i)",
-                                  "1/Cs'(i)", "Sigmac(i)", "C(i)"};
-        for (int c = 3; c <= 8; ++c) {
-            Fg1.setTextMatrix(0, c, headings[c - 3]);
-        }
-        const SingleArray<21>* columns[8] = {&st.LDepth, &st.Soilwet, &st.InvCp,  &st.InvCs,
-                                             &st.InvCp2, &st.InvCs2,  &st.Sigmac, &st.CKoppejan};
-        fillColumns(columns);
     }
 }
 

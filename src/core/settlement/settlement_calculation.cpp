@@ -8,6 +8,7 @@
 #include "settlement/extra_fill_cases.h"
 #include "settlement/fill_thickness.h"
 #include "settlement/form1_settlement_input.h"
+#include "settlement/layer_columns.h"
 #include "settlement/layer_table.h"
 #include "settlement/layer_thickness_check.h"
 #include "settlement/settlement_input.h"
@@ -92,8 +93,9 @@ StagesOutcome runStages(Module1& st, Form1& form, Desktop& desktop) {
     // C follows from the constants in the same row alone, so the table shows it even when a
     // later stage refuses the site.
     if (st.Method == 2) {
+        const int column = findLayerColumn(st.Method, &SettlementInput::CKoppejan).cell;
         for (int i = 1; i <= st.NLayers; ++i) {
-            form.Fg1.setTextMatrix(i, 8, num::boxText(st.CKoppejan(i)));
+            form.Fg1.setTextMatrix(i, column, num::boxText(st.CKoppejan(i)));
         }
     }
     const GeneralState& general = st;

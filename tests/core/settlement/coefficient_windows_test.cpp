@@ -25,7 +25,6 @@ TEST(LineFitCoefficientWindow, ShowsAndWritesBackTheCoefficients) {
 TEST(CurveFitCoefficientWindow, WritesBackAllEightCoefficientsInBoxOrderForKoppejan) {
     TestApp t;
     t.state().Method = 2;
-    t.windows().load<Form1>().Text7 = "2.5";
     Form17& form = t.windows().show<Form17>();
     const std::string* boxes[8] = {&form.Text1, &form.Text2, &form.Text3, &form.Text4,
                                    &form.Text5, &form.Text6, &form.Text7, &form.Text8};
@@ -49,8 +48,6 @@ TEST(CurveFitCoefficientWindow, WritesBackAllEightCoefficientsInBoxOrderForKoppe
     for (int b = 0; b < 8; ++b) {
         EXPECT_FLOAT_EQ(stored[b], expected[b]) << "box " << b + 1;
     }
-    // "2.5" rounds half to even.
-    EXPECT_EQ(st.NLayers, 2);
     EXPECT_EQ(t.windows().find<Form17>(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "core/project/project_outputs.h"
 #include "program/frm_main.h"
 #include "report/settlement_report_labels.h"
+#include "settlement/form17_curve_fitting.h"
 #include "support/same_lines.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,13 @@ void calculatePreloadTyped(TestApp& t, std::initializer_list<std::array<const ch
         form.Fg8.setTextMatrix(i, 2, row[1]);
     }
     form.Command2_Click();
+}
+
+// The site every sequence starts from, calculated as far as the preload window.
+void calculateWholeSite(TestApp& t) {
+    loadSite(t, twoLayerPreloadSite()).Command1_Click();
+    t.windows().load<Form4>().Command1_Click();
+    t.windows().load<Form10>().Command2_Click();
 }
 
 // A site calculated for settlement, consolidation and preload, then one input changed and only the
@@ -163,6 +171,45 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              settlementsOf(twoLayerPreloadSite())(fresh);
              fresh.windows().load<Form4>().Command1_Click();
              calculatePreloadTyped(fresh, {{"3E-07", "1"}, {"2E-07", "1"}});
+         },
+         true},
+        // A helper of the input window changes what the window shows, as typing does: the results
+        // and the inputs they were calculated from stand until the next calculation.
+        {"Line fitting Cc-e0 on a typed e0",
+         [](TestApp& t) {
+             Form1& form = t.windows().load<Form1>();
+             form.Fg1.setTextMatrix(1, 4, "1.2");
+             form.Command8_Click();
+         },
+         [](TestApp& fresh, const Module1&) { calculateWholeSite(fresh); }, true},
+        {"Correction Bulkdensity on a typed density",
+         [](TestApp& t) {
+             Form1& form = t.windows().load<Form1>();
+             form.Fg1.setTextMatrix(1, 2, "17");
+             form.Command6_Click();
+         },
+         [](TestApp& fresh, const Module1&) { calculateWholeSite(fresh); }, true},
+        {"Curve fitting 1/Cp,1/Cs on a typed density",
+         [&koppejan](TestApp& t) {
+             koppejan(t);
+             Form1& form = t.windows().load<Form1>();
+             form.Fg1.setTextMatrix(1, 2, "1.7");
+             form.Command7_Click();
+         },
+         [&koppejan](TestApp& fresh, const Module1&) {
+             calculateWholeSite(fresh);
+             koppejan(fresh);
+         },
+         true},
+        {"OK and Exit of the curve fit with another number of layers typed",
+         [&koppejan](TestApp& t) {
+             koppejan(t);
+             t.windows().load<Form1>().Text7 = "2";
+             t.windows().show<Form17>().Command1_Click();
+         },
+         [&koppejan](TestApp& fresh, const Module1&) {
+             calculateWholeSite(fresh);
+             koppejan(fresh);
          },
          true},
     };

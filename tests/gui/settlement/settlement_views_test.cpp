@@ -112,14 +112,14 @@ TEST(SettlementInputView, TypedBoxesSurviveAndServeAHandlerOfAnotherWindow) {
     auto* coefficients = s.view<gui::CoefficientView>("Form17");
     ASSERT_NE(coefficients, nullptr);
 
-    // Typed in the input window, then "OK and Exit" of the coefficient window, which takes the
-    // number of layers from the input window's box.
+    // Typed in the input window, then "OK and Exit" of the coefficient window, which stores its
+    // coefficients and leaves the layer count to the next calculation.
     typeBox(input->box("Text7"), "3");
     typeBox(input->box("Text4"), "0.5");
     typeBox(coefficients->box(0), "-2");
     QTest::mouseClick(coefficients->okButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(s.app.state().NLayers, 3);
+    EXPECT_EQ(s.app.state().NLayers, 0);
     EXPECT_FLOAT_EQ(s.app.state().aCp, -2.0f);
     EXPECT_EQ(input->box("Text7")->text(), "3");
     EXPECT_EQ(input->box("Text4")->text(), "0.5");
