@@ -15,15 +15,13 @@
 namespace korvex::gui {
 namespace {
 
-using PreloadResults = test::GuiSession<>;
-
 bool showsEveryRow(GridView& table) {
     const int last = table.rowCount() - 1;
     return table.rowViewportPosition(last) + table.rowHeight(last) <= table.viewport()->height();
 }
 
 TEST(PreloadResultViews, TheExtraFillTablesOpenWithEveryTimeRowWhereTheScreenHasRoom) {
-    PreloadResults s;
+    test::GuiSession<> s;
     s.windows().show<Form11>();
     QApplication::processEvents();
     auto* view = static_cast<Form11View*>(s.host.viewOf("Form11"));
@@ -35,7 +33,7 @@ TEST(PreloadResultViews, TheExtraFillTablesOpenWithEveryTimeRowWhereTheScreenHas
 }
 
 TEST(PreloadResultViews, NotReachedStandsRightAlignedWithTheRemovalTimesScreenshot) {
-    PreloadResults s;
+    test::GuiSession<> s;
     Module1& st = s.state();
     st.SpacingTriPre = 1.92f;
     st.TRemove(1) = kRestTimeLimitDays;
