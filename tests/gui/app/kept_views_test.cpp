@@ -2,7 +2,6 @@
 // at every later opening, the model as just loaded: exactly what a view built at that moment
 // shows, and nothing of what it showed before its window closed.
 
-#include "app/gui_host.h"
 #include "consolidation/form4_consolidation_input.h"
 #include "consolidation/form4_consolidation_input_view.h"
 #include "consolidation/form5_consolidation_results.h"
@@ -15,8 +14,6 @@
 #include "preload/form10_preload_input_view.h"
 #include "preload/form12_removal_time.h"
 #include "preload/form12_removal_time_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "report/form18_listing.h"
 #include "report/form18_listing_view.h"
 #include "settlement/form16_cc_e0_regression.h"
@@ -25,8 +22,7 @@
 #include "settlement/form1_settlement_input_view.h"
 #include "settlement/form3_settlement_results.h"
 #include "settlement/form3_settlement_results_view.h"
-#include "state/module1.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -143,16 +139,7 @@ qsizetype viewCount() {
     return views;
 }
 
-struct Session {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-    Session() {
-        registerAllViews(host);
-        app.state().setDefaults();
-    }
-    ~Session() { app.windows().unloadAll(); }
-
+struct Session : test::GuiSession<> {
     // The texts and the size of a view built and shown now on the loaded model.
     std::string newView(const Window& w) {
         std::unique_ptr<WindowView> fresh(w.make(*app.windows().findByName(w.name), host));
@@ -172,7 +159,7 @@ TEST(KeptViews, AWindowOpenedAgainShowsItsFreshModelInTheViewItHad) {
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
         Session s;
-        WindowRegistry& windows = s.app.windows();
+        WindowRegistry& windows = s.windows();
         ASSERT_TRUE(windows.showByName(w.name));
         WindowView* first = s.host.viewOf(w.name);
         ASSERT_NE(first, nullptr);
@@ -190,7 +177,7 @@ TEST(KeptViews, AWindowOpenedAgainShowsItsFreshModelInTheViewItHad) {
 
 TEST(KeptViews, AViewBuiltWhileTheProgramWaitedShowsTheModelAsLoadedAtItsOpening) {
     Session s;
-    s.app.windows().showByName("frmSplash");
+    s.windows().showByName("frmSplash");
     s.host.buildViewsWhenIdle();
     // The event loop waits for the user until no view is built any more.
     qsizetype views = -1;
@@ -202,7 +189,7 @@ TEST(KeptViews, AViewBuiltWhileTheProgramWaitedShowsTheModelAsLoadedAtItsOpening
     }
     for (const Window& w : kWindows) {
         SCOPED_TRACE(w.name);
-        ASSERT_TRUE(s.app.windows().showByName(w.name));
+        ASSERT_TRUE(s.windows().showByName(w.name));
         EXPECT_EQ(viewCount(), views);
         EXPECT_EQ(s.shown(w), s.newView(w));
     }

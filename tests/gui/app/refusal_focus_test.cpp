@@ -1,9 +1,5 @@
-#include "app/gui_host.h"
 #include "app/window_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
-#include "state/module1.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 #include "support/typing.h"
 #include "ui/grid_view.h"
 
@@ -53,12 +49,8 @@ TEST(RefusalFocus, EveryInputWindowPutsTheCursorOnWhatItsRefusalNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window) + " " + c.control);
-        test::FakeDesktop desktop;
-        Application app{desktop, registerWindowModels};
-        GuiHost host{app};
-        registerAllViews(host);
-        Module1& st = app.state();
-        st.setDefaults();
+        test::GuiSession<> s;
+        Module1& st = s.state();
         // Two layers of a finished settlement calculation and a drain spacing: the preload may
         // run, the tables read two rows. The curve-fitting window stores its boxes only for its
         // own method.
@@ -67,9 +59,9 @@ TEST(RefusalFocus, EveryInputWindowPutsTheCursorOnWhatItsRefusalNames) {
         st.SettlementCalculated = 1;
         st.SettlementMethod = 1;
         st.SpacingTri = 2.0f;
-        app.runHandler([&] { app.windows().showByName(c.window); });
+        s.app.runHandler([&] { s.windows().showByName(c.window); });
         QApplication::processEvents();
-        WindowView* view = host.viewOf(c.window);
+        WindowView* view = s.host.viewOf(c.window);
         ASSERT_NE(view, nullptr);
         QPushButton* button = buttonOf(view, c.button);
         ASSERT_NE(button, nullptr);
@@ -88,13 +80,13 @@ TEST(RefusalFocus, EveryInputWindowPutsTheCursorOnWhatItsRefusalNames) {
             test::typeBox(box, c.typed);
         }
         button->setFocus();
-        desktop.messages.clear();
+        s.desktop.messages.clear();
         button->click();
         QApplication::processEvents();
 
-        ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_NE(desktop.messages[0].text.find(c.says), std::string::npos)
-            << desktop.messages[0].text;
+        ASSERT_EQ(s.desktop.messages.size(), 1u);
+        EXPECT_NE(s.desktop.messages[0].text.find(c.says), std::string::npos)
+            << s.desktop.messages[0].text;
         EXPECT_EQ(view->focusWidget(), control);
         if (table != nullptr) {
             EXPECT_EQ(table->currentRow(), c.row - 1);
@@ -102,7 +94,6 @@ TEST(RefusalFocus, EveryInputWindowPutsTheCursorOnWhatItsRefusalNames) {
         } else {
             EXPECT_EQ(box->selectedText(), QString::fromUtf8(c.typed));
         }
-        app.windows().unloadAll();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "app/window_view.h"
 
-#include "app/gui_host.h"
 #include "consolidation/form15_drains_no_drains_graph.h"
 #include "consolidation/form4_consolidation_input.h"
 #include "consolidation/form5_consolidation_results.h"
@@ -9,8 +8,6 @@
 #include "program/frm_about.h"
 #include "program/frm_main.h"
 #include "program/frm_splash.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "settlement/form16_cc_e0_regression.h"
 #include "settlement/form17_curve_fitting.h"
 #include "settlement/form1_settlement_input.h"
@@ -18,8 +15,7 @@
 #include "settlement/form3_settlement_results.h"
 #include "settlement/form8_fill_height.h"
 #include "settlement/form9_fill_height_required_time.h"
-#include "state/module1.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,13 +26,9 @@ namespace {
 
 // Assistive tools took every window for a filler; each must be a window, named by its caption.
 TEST(WindowViewAccessibility, EveryWindowIsAnnouncedAsAWindowByItsCaption) {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-    registerAllViews(host);
-    app.state().setDefaults();
-    WindowRegistry& windows = app.windows();
-    app.runHandler([&] {
+    test::GuiSession<> s;
+    WindowRegistry& windows = s.windows();
+    s.app.runHandler([&] {
         windows.show<frmSplash>();
         windows.show<frmMain>();
         windows.show<frmAbout>();
@@ -53,11 +45,11 @@ TEST(WindowViewAccessibility, EveryWindowIsAnnouncedAsAWindowByItsCaption) {
         windows.show<Form15>();
         windows.show<Form7>();
     });
-    ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    ASSERT_TRUE(s.desktop.messages.empty()) << s.desktop.messages[0].text;
     const std::vector<WindowModel*> loaded = windows.loadedInOrder();
     EXPECT_EQ(loaded.size(), 15u);
     for (WindowModel* model : loaded) {
-        WindowView* view = host.viewOf(*model);
+        WindowView* view = s.host.viewOf(*model);
         ASSERT_NE(view, nullptr) << model->windowName();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
         ASSERT_NE(accessible, nullptr) << model->windowName();

@@ -2,9 +2,10 @@
 #include "consolidation/form4_consolidation_input_view.h"
 #include "consolidation/form5_consolidation_results_view.h"
 #include "consolidation/register_views.h"
-#include "gui/settlement/settlement_session.h"
 #include "settlement/form1_settlement_input.h"
 #include "settlement/form1_settlement_input_view.h"
+#include "support/gui_session.h"
+#include "support/typing.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -39,9 +40,9 @@ void typeSite(gui::Form1View& view, const char* bottom) {
 TEST(ConsolidationFollowsSettlement, TheOpenInputWindowTakesEachSiteAndOldResultsClose) {
     SettlementSession s;
     gui::registerConsolidationViews(s.host);
-    s.app.state().Method = 1;
-    s.app.windows().show<Form1>();
-    s.app.windows().show<Form4>();
+    s.state().Method = 1;
+    s.windows().show<Form1>();
+    s.windows().show<Form4>();
     auto* settlement = s.view<gui::Form1View>("Form1");
     auto* consolidation = s.view<gui::Form4View>("Form4");
     ASSERT_NE(settlement, nullptr);
@@ -59,7 +60,7 @@ TEST(ConsolidationFollowsSettlement, TheOpenInputWindowTakesEachSiteAndOldResult
     click(settlement->button("Calculate Settlements"));
     EXPECT_EQ(consolidation->box("Text10")->text(), "6");
     EXPECT_EQ(s.host.viewOf("Form5"), nullptr);
-    EXPECT_FALSE(s.app.windows().isLoaded("Form5"));
+    EXPECT_FALSE(s.windows().isLoaded("Form5"));
 }
 
 } // namespace

@@ -1,6 +1,4 @@
-#include "app/gui_host.h"
 #include "app/number_text.h"
-#include "app/qt_desktop.h"
 #include "consolidation/form15_drains_no_drains_graph.h"
 #include "consolidation/form4_consolidation_input.h"
 #include "consolidation/form4_consolidation_input_view.h"
@@ -9,12 +7,9 @@
 #include "consolidation/form6_settlement_time_graph.h"
 #include "consolidation/form7_settlement_time_list.h"
 #include "consolidation/form7_settlement_time_list_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "settlement/form1_settlement_input.h"
 #include "settlement/settlement_calculation.h"
-#include "state/module1.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 #include "support/screenshot.h"
 #include "ui/graph_view.h"
 #include "ui/graph_window_view.h"
@@ -33,14 +28,9 @@ namespace {
 
 // A Terzaghi-Bjerrum site as the settlement calculation leaves it: two layers, 10 m of soil,
 // 0.5 m after 10 days and 0.8 m after 10 000 days.
-struct ConsolidationSession {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
+struct ConsolidationSession : test::GuiSession<> {
     ConsolidationSession() {
-        registerAllViews(host);
         Module1& st = app.state();
-        st.setDefaults();
         st.Method = 1;
         st.SettlementCalculated = 1;
         st.NLayers = 2;
@@ -50,7 +40,6 @@ struct ConsolidationSession {
         st.FillThickness = 2.35f;
         st.FillSettlement = 0.9f;
     }
-    ~ConsolidationSession() { app.windows().unloadAll(); }
 
     Form4View& openInput() {
         app.windows().show<Form4>();
@@ -100,13 +89,9 @@ TEST(ConsolidationViews, TypicalRoadFromTheSiteToTheDrainSpacing) {
 // A Terzaghi-Bjerrum site of two layers down to 8 m, typed into the settlement window, calculated
 // by "Calculate Settlements" (the settlement window's own view is another part of the program).
 TEST(ConsolidationViews, RoadFromASettlementCalculationToTheDrainDesign) {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-    registerAllViews(host);
-    app.state().setDefaults();
-    app.state().Method = 1;
-    Form1& site = app.windows().load<Form1>();
+    test::GuiSession<> s;
+    s.state().Method = 1;
+    Form1& site = s.windows().load<Form1>();
     site.Text4 = "0";
     site.Text5 = "-1";
     site.Text15 = "-1";
@@ -119,23 +104,23 @@ TEST(ConsolidationViews, RoadFromASettlementCalculationToTheDrainDesign) {
             site.Fg1.setTextMatrix(r + 1, c, layers[r][c - 1]);
         }
     }
-    app.runHandler([&] { calculateSettlements(app, site); });
-    ASSERT_EQ(app.state().SettlementCalculated, 1);
-    ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
+    s.app.runHandler([&] { calculateSettlements(s.app, site); });
+    ASSERT_EQ(s.state().SettlementCalculated, 1);
+    ASSERT_TRUE(s.desktop.messages.empty()) << s.desktop.messages[0].text;
 
-    app.windows().show<Form4>();
+    s.windows().show<Form4>();
     QApplication::processEvents();
-    auto* input = static_cast<Form4View*>(host.viewOf("Form4"));
+    auto* input = static_cast<Form4View*>(s.host.viewOf("Form4"));
     ASSERT_NE(input, nullptr);
     // What the settlement calculation wrote into the consolidation window.
-    const Module1& st = app.state();
+    const Module1& st = s.state();
     EXPECT_EQ(input->box("Text5")->text(), qs(num::boxText(st.S10Cons)));
     EXPECT_EQ(input->box("Text6")->text(), qs(num::boxText(st.S10000Cons)));
     EXPECT_EQ(input->box("Text10")->text(), "8");
     EXPECT_EQ(input->box("Text15")->text(), qs(num::boxText(st.FillThickness)));
     ConsolidationSession::click(input->button("Calculate"));
-    ASSERT_TRUE(desktop.messages.empty()) << desktop.messages[0].text;
-    auto* results = static_cast<Form5View*>(host.viewOf("Form5"));
+    ASSERT_TRUE(s.desktop.messages.empty()) << s.desktop.messages[0].text;
+    auto* results = static_cast<Form5View*>(s.host.viewOf("Form5"));
     ASSERT_NE(results, nullptr);
     // The drain design depends on U, the period, dw and Ch only: 1.92 m and 1.79 m, 943 days.
     EXPECT_EQ(results->box("Text2")->text(), "1.92");
@@ -143,7 +128,6 @@ TEST(ConsolidationViews, RoadFromASettlementCalculationToTheDrainDesign) {
     EXPECT_EQ(results->box("Text7")->text(), "943");
     // 8 m drained both ways: H = 4 m, 4^2 * 2 / (5e-8 * 86 400) = 7407.4 days.
     EXPECT_EQ(results->box("Text8")->text(), "7407.4");
-    app.windows().unloadAll();
 }
 
 TEST(ConsolidationViews, OneWayFlowChosenOnScreenReachesTheCalculation) {
@@ -166,7 +150,7 @@ TEST(ConsolidationViews, RefusedInputShowsItsMessageAndNoResults) {
               "The total thickness of Soil layers is unknown because it is not set automatic by "
               "settlement Calculation; Please give a value.");
     EXPECT_EQ(s.results(), nullptr);
-    EXPECT_FALSE(s.app.windows().isLoaded("Form5"));
+    EXPECT_FALSE(s.windows().isLoaded("Form5"));
 
     input.box("Text10")->setText("10");
     input.box("Text3")->setText("-0.065");
@@ -213,7 +197,7 @@ TEST(ConsolidationViews, TypingInTheInputWindowSurvivesAClickInAnotherWindow) {
     ConsolidationSession::click(results->button("Settlement NO Drains"));
     EXPECT_EQ(degree->text(), "0.85");
     ConsolidationSession::click(input.button("Calculate"));
-    EXPECT_FLOAT_EQ(s.app.state().DegreeCons, 0.85f);
+    EXPECT_FLOAT_EQ(s.state().DegreeCons, 0.85f);
 }
 
 TEST(ConsolidationViews, EachResultBoxIsReadOnlyAndAnnouncedByItsOwnLabel) {

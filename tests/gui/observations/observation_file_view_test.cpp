@@ -1,11 +1,7 @@
-#include "app/gui_host.h"
-#include "app/qt_desktop.h"
 #include "observations/form13_observations_view.h"
 #include "program/frm_main.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
-#include "state/module1.h"
 #include "support/dialog_script.h"
+#include "support/gui_session.h"
 #include "support/typing.h"
 #include "ui/grid_view.h"
 
@@ -36,14 +32,10 @@ void clearCell(GridView& table, int row, int col) {
 
 TEST(ObservationFileView, ReadingsSavedAreFoundAgainAndPrintWithoutPrinterWritesAPdf) {
     QTemporaryDir dir;
-    NoPrinterDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-    registerAllViews(host);
-    app.state().setDefaults();
-    app.windows().load<frmMain>().MnuObservation_Click();
+    test::GuiSession<NoPrinterDesktop> s;
+    s.windows().load<frmMain>().MnuObservation_Click();
     QApplication::processEvents();
-    auto& view = *static_cast<Form13View*>(host.viewOf("Form13"));
+    auto& view = *static_cast<Form13View*>(s.host.viewOf("Form13"));
     ASSERT_EQ(view.fileItems().size(), 3u);
     for (QAction* item : view.fileItems()) {
         EXPECT_TRUE(item->isEnabled());
@@ -92,7 +84,6 @@ TEST(ObservationFileView, ReadingsSavedAreFoundAgainAndPrintWithoutPrinterWrites
     QFile printed(pdf);
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
-    app.windows().unloadAll();
 }
 
 } // namespace

@@ -1,15 +1,10 @@
-#include "app/gui_host.h"
 #include "app/number_text.h"
-#include "app/qt_desktop.h"
 #include "consolidation/form4_consolidation_input.h"
 #include "consolidation/form4_consolidation_input_view.h"
 #include "observations/form13_observations.h"
 #include "observations/form13_observations_view.h"
 #include "program/frm_main.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
-#include "state/module1.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 #include "support/screenshot.h"
 #include "support/typing.h"
 #include "ui/graph_view.h"
@@ -27,16 +22,7 @@
 namespace korvex::gui {
 namespace {
 
-struct ObservationSession {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-    ObservationSession() {
-        registerAllViews(host);
-        app.state().setDefaults();
-    }
-    ~ObservationSession() { app.windows().unloadAll(); }
-
+struct ObservationSession : test::GuiSession<> {
     Form13View& open() {
         // As the main window's "Observations" item opens it.
         app.windows().load<frmMain>().MnuObservation_Click();
@@ -133,7 +119,7 @@ TEST(ObservationViews, OpensOnTheFirstRow) {
     QTest::keyClick(&table, '5');
     QTest::keyClick(table.cellEditor(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(s.app.windows().find<Form13>()->Fg12.TextMatrix(1, 1), "5");
+    EXPECT_EQ(s.windows().find<Form13>()->Fg12.TextMatrix(1, 1), "5");
 }
 
 // The layout's widths were made for a smaller font: typing the readings, which measures the table
@@ -157,7 +143,7 @@ TEST(ObservationViews, TheTableKeepsItsHeadingsWholeWhileReadingsAreTyped) {
 // A plate beside a consolidation calculated for a 10 m site with drains, read every 30 days.
 TEST(ObservationViewsScreenshot, AsaokaPlotAndTheComparisonWithThePrediction) {
     ObservationSession s;
-    Module1& st = s.app.state();
+    Module1& st = s.state();
     st.Method = 1;
     st.SettlementCalculated = 1;
     st.NLayers = 2;
@@ -166,10 +152,10 @@ TEST(ObservationViewsScreenshot, AsaokaPlotAndTheComparisonWithThePrediction) {
     st.S10000Cons = 0.8f;
     st.FillThickness = 2.35f;
     st.FillSettlement = 0.9f;
-    s.app.windows().show<Form4>();
+    s.windows().show<Form4>();
     QApplication::processEvents();
     ObservationSession::click(static_cast<Form4View*>(s.host.viewOf("Form4"))->button("Calculate"));
-    s.app.windows().unloadAll();
+    s.windows().unloadAll();
 
     Form13View& view = s.open();
     const char* readings[] = {"0.112", "0.205", "0.268", "0.322", "0.362", "0.391",

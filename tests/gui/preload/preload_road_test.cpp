@@ -1,20 +1,17 @@
-#include "app/gui_host.h"
 #include "app/number_text.h"
 #include "consolidation/form4_consolidation_input.h"
 #include "consolidation/form4_consolidation_input_view.h"
 #include "consolidation/form5_consolidation_results_view.h"
 #include "consolidation/rest_settlement_times.h"
-#include "gui/settlement/settlement_session.h"
 #include "preload/form10_preload_input.h"
 #include "preload/form10_preload_input_view.h"
 #include "preload/form11_extra_fill_results_view.h"
 #include "preload/form12_removal_time_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "settlement/form1_settlement_input.h"
 #include "settlement/settlement_calculation.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 #include "support/screenshot.h"
+#include "support/typing.h"
 #include "ui/graph_view.h"
 #include "ui/grid_view.h"
 
@@ -29,14 +26,8 @@ namespace {
 // The typical road: a Terzaghi-Bjerrum site of two soft layers down to 8 m, calculated for
 // settlements (its own window is another part of the program) and for consolidation with the
 // default drain design (1.92 m triangular), then the preload.
-struct PreloadSession {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-
+struct PreloadSession : test::GuiSession<> {
     PreloadSession() {
-        registerAllViews(host);
-        app.state().setDefaults();
         app.state().Method = 1;
         Form1& site = app.windows().load<Form1>();
         site.Text4 = "0";
@@ -57,11 +48,6 @@ struct PreloadSession {
         QApplication::processEvents();
         click(view<Form4View>("Form4")->button("Calculate"));
         desktop.messages.clear();
-    }
-    ~PreloadSession() { app.windows().unloadAll(); }
-
-    template <typename View> View* view(const char* name) {
-        return dynamic_cast<View*>(host.viewOf(name));
     }
     static void click(QPushButton* button) {
         ASSERT_NE(button, nullptr);
@@ -89,7 +75,7 @@ TEST(PreloadViews, TypicalRoadFromTheDrainDesignToTheRemovalTimes) {
     ASSERT_TRUE(s.desktop.messages.empty()) << s.desktop.messages[0].text;
     EXPECT_EQ(input.windowTitle(), "Calculation of preload");
     EXPECT_EQ(input.box("Text3")->text(), "1.92");
-    const Module1& st = s.app.state();
+    const Module1& st = s.state();
     const char* extra[6] = {"0", "0.5", "1", "1.5", "2", "2.5"};
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(PreloadSession::cell(input.resultTable(), k, 0), extra[k - 1]);

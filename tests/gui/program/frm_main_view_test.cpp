@@ -1,11 +1,7 @@
-#include "app/gui_host.h"
 #include "app/twips.h"
 #include "program/frm_main_view.h"
 #include "program/frm_splash.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
-#include "state/module1.h"
-#include "support/fake_desktop.h"
+#include "support/gui_session.h"
 #include "support/screenshot.h"
 
 #include <QAction>
@@ -21,12 +17,9 @@
 namespace korvex::gui {
 namespace {
 
-struct GuiStart {
-    test::FakeDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    GuiHost host{app};
-    GuiStart() { registerAllViews(host); }
-    ~GuiStart() { app.windows().unloadAll(); }
+// The program before Main: Main gives the state its start-up values.
+struct GuiStart : test::GuiSession<> {
+    GuiStart() : GuiSession(registerAllViews, test::StartValues::LeftToMain) {}
 };
 
 QStringList captionsOf(const QList<QAction*>& actions) {
@@ -47,7 +40,7 @@ TEST(MainWindowView, StartAcceptOpensTheMainWindowWithMenusToolbarStatusBarScree
 
     splash->findChild<QPushButton*>("Command1")->click();
     QApplication::processEvents();
-    EXPECT_FALSE(s.app.windows().isLoaded("frmSplash"));
+    EXPECT_FALSE(s.windows().isLoaded("frmSplash"));
     auto* main = static_cast<FrmMainView*>(s.host.viewOf("frmMain"));
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
@@ -92,7 +85,7 @@ TEST(MainWindowView, StartAcceptOpensTheMainWindowWithMenusToolbarStatusBarScree
 TEST(MainWindowView, ClosingTheMainWindowClosesEveryWindowAndStoresItsGeometry) {
     GuiStart s;
     ASSERT_TRUE(Main(s.app));
-    s.app.windows().find<frmSplash>()->Command1_Click();
+    s.windows().find<frmSplash>()->Command1_Click();
     auto* main = static_cast<FrmMainView*>(s.host.viewOf("frmMain"));
     ASSERT_NE(main, nullptr);
     main->action("mnuHelpAbout")->trigger();
@@ -100,7 +93,7 @@ TEST(MainWindowView, ClosingTheMainWindowClosesEveryWindowAndStoresItsGeometry) 
     QApplication::processEvents();
     main->close();
     QApplication::processEvents();
-    EXPECT_TRUE(s.app.windows().loadedInOrder().empty());
+    EXPECT_TRUE(s.windows().loadedInOrder().empty());
     EXPECT_TRUE(s.desktop.settings.count("Settings/MainLeft"));
     EXPECT_TRUE(s.desktop.settings.count("Settings/MainHeight"));
 }
@@ -109,8 +102,8 @@ TEST(MainWindowView, AnOffScreenGeometryIsMovedBackOntoAScreen) {
     GuiStart s;
     s.desktop.settings["Settings/MainLeft"] = "9000000";
     s.desktop.settings["Settings/MainTop"] = "-9000000";
-    s.app.state().setDefaults();
-    s.app.windows().show<frmMain>();
+    s.state().setDefaults();
+    s.windows().show<frmMain>();
     WindowView* main = s.host.viewOf("frmMain");
     ASSERT_NE(main, nullptr);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

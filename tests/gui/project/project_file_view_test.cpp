@@ -1,12 +1,11 @@
-#include "gui/settlement/settlement_session.h"
 #include "program/frm_main.h"
 #include "program/frm_main_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "settlement/form1_settlement_input.h"
 #include "settlement/form1_settlement_input_view.h"
 #include "support/dialog_script.h"
+#include "support/gui_session.h"
 #include "support/screenshot.h"
+#include "support/typing.h"
 
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,17 +17,8 @@ namespace korvex::test {
 namespace {
 
 // One run of the program on the real views and file dialogs; messages are recorded.
-struct Program {
-    RecordingQtDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    gui::GuiHost host{app};
-
-    Program() {
-        app.state().setDefaults();
-        gui::registerAllViews(host);
-        app.windows().show<frmMain>();
-    }
-    ~Program() { app.windows().unloadAll(); }
+struct Program : GuiSession<RecordingQtDesktop> {
+    Program() { app.windows().show<frmMain>(); }
 
     gui::FrmMainView& main() { return *dynamic_cast<gui::FrmMainView*>(host.viewOf("frmMain")); }
     gui::Form1View* input() { return dynamic_cast<gui::Form1View*>(host.viewOf("Form1")); }

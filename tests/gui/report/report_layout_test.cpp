@@ -1,7 +1,4 @@
-#include "app/application.h"
-#include "app/gui_host.h"
 #include "app/printing.h"
-#include "app/qt_desktop.h"
 #include "app/text_file.h"
 #include "core/observations/observed_site.h"
 #include "core/report/reported_site.h"
@@ -9,12 +6,10 @@
 #include "observations/form13_observations_view.h"
 #include "program/frm_main.h"
 #include "program/frm_main_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "report/form18_listing.h"
 #include "report/form18_listing_view.h"
-#include "state/module1.h"
 #include "support/dialog_script.h"
+#include "support/gui_session.h"
 #include "support/screenshot.h"
 
 #include <QAction>
@@ -214,19 +209,13 @@ int checkTables(const LaidOutReport& r) {
 }
 
 // The reported site and the observed plate, every window's view registered, no printer.
-struct ReportProgram {
+struct ReportProgram : GuiSession<NoPrinterDesktop> {
     QTemporaryDir dir;
-    NoPrinterDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    gui::GuiHost host{app};
 
     ReportProgram() {
-        app.state().setDefaults();
         reportedSite(app.state(), 1);
         observedSite(app.state());
-        gui::registerAllViews(host);
     }
-    ~ReportProgram() { app.windows().unloadAll(); }
 
     template <class View, class Model> View& show() {
         return dynamic_cast<View&>(*host.viewOf(app.windows().show<Model>()));

@@ -1,10 +1,11 @@
 #include "app/number_text.h"
-#include "gui/settlement/settlement_session.h"
 #include "settlement/form1_settlement_input.h"
 #include "settlement/form1_settlement_input_view.h"
 #include "settlement/form3_settlement_results.h"
 #include "settlement/form3_settlement_results_view.h"
 #include "settlement/form8_fill_height.h"
+#include "support/gui_session.h"
+#include "support/typing.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ constexpr Site kSite = {
 
 gui::Form1View& openBjerrumInput(SettlementSession& s) {
     // The method menu sets the method, then shows the input window through the registry.
-    s.app.state().Method = 1;
-    s.app.windows().show<Form1>();
+    s.state().Method = 1;
+    s.windows().show<Form1>();
     auto* view = s.view<gui::Form1View>("Form1");
     EXPECT_NE(view, nullptr);
     return *view;
@@ -88,7 +89,7 @@ TEST(SettlementRoad, ATypedTwoLayerSiteGivesItsSettlementsAndFillThickness) {
     auto* fill = s.view<gui::GraphWindowView>("Form8");
     ASSERT_NE(fill, nullptr);
     // The marker of the calculated thickness carries it as its label.
-    const auto& marker = s.app.windows().find<Form8>()->Graph1.sets().at(3).points;
+    const auto& marker = s.windows().find<Form8>()->Graph1.sets().at(3).points;
     const std::string shown = marker.back().label;
     EXPECT_NEAR(num::leadingNumber(shown), 2.6115263, 2e-4) << shown;
     EXPECT_NEAR(marker.front().x, 2.6115263, 2e-4);
@@ -108,7 +109,7 @@ TEST(SettlementRoad, ARequiredLevelBelowTheSurfaceIsRefusedAndOpensNoResultWindo
               "Surface level required lower than Original surfacelevel;Calculations are not "
               "possible!!!");
     EXPECT_EQ(s.desktop.messages[0].style, 0);
-    EXPECT_EQ(s.app.windows().find<Form3>(), nullptr);
+    EXPECT_EQ(s.windows().find<Form3>(), nullptr);
     EXPECT_EQ(s.host.viewOf("Form3"), nullptr);
     EXPECT_TRUE(input.isVisible());
 }

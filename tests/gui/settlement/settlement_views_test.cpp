@@ -1,4 +1,3 @@
-#include "gui/settlement/settlement_session.h"
 #include "gui/support/screenshot.h"
 #include "report/form18_listing_view.h"
 #include "report/register_views.h"
@@ -9,6 +8,8 @@
 #include "settlement/form2_soil_stresses.h"
 #include "settlement/form3_settlement_results.h"
 #include "settlement/form3_settlement_results_view.h"
+#include "support/gui_session.h"
+#include "support/typing.h"
 #include "ui/graph_view.h"
 
 #include <QCheckBox>
@@ -77,8 +78,8 @@ void setKnownResults(Module1& st) {
 TEST(SettlementInputView, TypedBoxesTableCellsAndCheckBoxReachTheModelBeforeAHandler) {
     SettlementSession s;
     gui::registerReportViews(s.host);
-    s.app.state().Method = 1;
-    Form1& form = s.app.windows().show<Form1>();
+    s.state().Method = 1;
+    Form1& form = s.windows().show<Form1>();
     auto* view = s.view<gui::Form1View>("Form1");
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->windowTitle(), "Input Settlement Calculation");
@@ -104,11 +105,11 @@ TEST(SettlementInputView, TypedBoxesTableCellsAndCheckBoxReachTheModelBeforeAHan
 
 TEST(SettlementInputView, TypedBoxesSurviveAndServeAHandlerOfAnotherWindow) {
     SettlementSession s;
-    s.app.state().Method = 2;
-    s.app.windows().show<Form1>();
+    s.state().Method = 2;
+    s.windows().show<Form1>();
     auto* input = s.view<gui::Form1View>("Form1");
     ASSERT_NE(input, nullptr);
-    s.app.windows().show<Form17>();
+    s.windows().show<Form17>();
     auto* coefficients = s.view<gui::CoefficientView>("Form17");
     ASSERT_NE(coefficients, nullptr);
 
@@ -119,8 +120,8 @@ TEST(SettlementInputView, TypedBoxesSurviveAndServeAHandlerOfAnotherWindow) {
     typeBox(coefficients->box(0), "-2");
     QTest::mouseClick(coefficients->okButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(s.app.state().NLayers, 0);
-    EXPECT_FLOAT_EQ(s.app.state().aCp, -2.0f);
+    EXPECT_EQ(s.state().NLayers, 0);
+    EXPECT_FLOAT_EQ(s.state().aCp, -2.0f);
     EXPECT_EQ(input->box("Text7")->text(), "3");
     EXPECT_EQ(input->box("Text4")->text(), "0.5");
 }
@@ -128,7 +129,7 @@ TEST(SettlementInputView, TypedBoxesSurviveAndServeAHandlerOfAnotherWindow) {
 // The keyboard leaves a table by Tab as it leaves a box, to the control laid out after it.
 TEST(SettlementViewsTabOrder, TabLeavesTheLayerTableAndFollowsTheResultWindowsLayout) {
     SettlementSession s;
-    Form1& form = s.app.windows().show<Form1>();
+    Form1& form = s.windows().show<Form1>();
     auto* input = s.view<gui::Form1View>("Form1");
     ASSERT_NE(input, nullptr);
     QApplication::setActiveWindow(input);
@@ -150,8 +151,8 @@ TEST(SettlementViewsTabOrder, TabLeavesTheLayerTableAndFollowsTheResultWindowsLa
     EXPECT_EQ(form.Fg1.TextMatrix(lastRow, lastCol), "7");
 
     // The result window: its table, the buttons under it, then the row at the bottom.
-    setKnownResults(s.app.state());
-    s.app.windows().show<Form3>();
+    setKnownResults(s.state());
+    s.windows().show<Form3>();
     auto* results = s.view<gui::Form3View>("Form3");
     ASSERT_NE(results, nullptr);
     QApplication::setActiveWindow(results);
@@ -167,8 +168,8 @@ TEST(SettlementViewsTabOrder, TabLeavesTheLayerTableAndFollowsTheResultWindowsLa
 
 TEST(SettlementResultView, ListIsDisabledUntilTheListingWindowExistsAndButtonsRedraw) {
     SettlementSession s;
-    setKnownResults(s.app.state());
-    Form3& form = s.app.windows().show<Form3>();
+    setKnownResults(s.state());
+    Form3& form = s.windows().show<Form3>();
     auto* view = s.view<gui::Form3View>("Form3");
     ASSERT_NE(view, nullptr);
     EXPECT_FALSE(view->listButton()->isEnabled());
@@ -183,16 +184,16 @@ TEST(SettlementResultView, ListIsDisabledUntilTheListingWindowExistsAndButtonsRe
     EXPECT_EQ(stresses->gridView()->item(1, 5)->text(), "32.37");
     QTest::mouseClick(stresses->printButton(), Qt::LeftButton);
     EXPECT_EQ(s.desktop.printedGraphs, 1);
-    EXPECT_EQ(s.app.windows().find<Form2>()->Graph1.Width(), Form2::kLayoutWidth);
+    EXPECT_EQ(s.windows().find<Form2>()->Graph1.Width(), Form2::kLayoutWidth);
     QTest::mouseClick(stresses->exitButton(), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(s.app.windows().find<Form2>(), nullptr);
+    EXPECT_EQ(s.windows().find<Form2>(), nullptr);
 }
 
 TEST(SettlementResultView, TheGraphIsDrawnAgainOnlyWhenItsPictureChangedAndPaintedOnce) {
     SettlementSession s;
-    setKnownResults(s.app.state());
-    s.app.windows().show<Form3>();
+    setKnownResults(s.state());
+    s.windows().show<Form3>();
     auto* view = s.view<gui::Form3View>("Form3");
     QCustomPlot& plot = view->graphView().plot();
     QApplication::processEvents();
@@ -221,7 +222,7 @@ TEST(SettlementResultView, TheGraphIsDrawnAgainOnlyWhenItsPictureChangedAndPaint
 
 TEST(SettlementViewsScreenshot, InputWindowWithATwoLayerSite) {
     SettlementSession s;
-    Module1& st = s.app.state();
+    Module1& st = s.state();
     st.Method = 1;
     st.NLayers = 2;
     st.SurfaceLevel = 0;
@@ -241,12 +242,12 @@ TEST(SettlementViewsScreenshot, InputWindowWithATwoLayerSite) {
         st.Sigmac(i) = sigmac[i - 1];
         st.Calpha(i) = calpha[i - 1];
     }
-    s.app.windows().show<Form1>();
+    s.windows().show<Form1>();
     auto* view = s.view<gui::Form1View>("Form1");
     ASSERT_NE(view, nullptr);
     saveScreenshot(view, "settlement-input");
 
-    Form1& form = *s.app.windows().find<Form1>();
+    Form1& form = *s.windows().find<Form1>();
     form.Command4_Click();
     saveScreenshot(s.host.viewOf("Form16"), "settlement-line-fit-coefficients");
     st.Method = 2;
@@ -259,8 +260,8 @@ TEST(SettlementViewsScreenshot, InputWindowWithATwoLayerSite) {
 TEST(SettlementViewsScreenshot, ListingAtTheLayerTable) {
     SettlementSession s;
     gui::registerReportViews(s.host);
-    s.app.state().Method = 1;
-    Form1& form = s.app.windows().show<Form1>();
+    s.state().Method = 1;
+    Form1& form = s.windows().show<Form1>();
     form.Text4 = "0";
     form.Text5 = "-0.5";
     form.Text15 = "-0.5";
@@ -274,7 +275,7 @@ TEST(SettlementViewsScreenshot, ListingAtTheLayerTable) {
         }
     }
     form.Command1_Click();
-    Form3* results = s.app.windows().find<Form3>();
+    Form3* results = s.windows().find<Form3>();
     ASSERT_NE(results, nullptr);
     results->Command9_Click();
     auto* listing = s.view<gui::Form18View>("Form18");
@@ -304,8 +305,8 @@ QRectF labelText(QCPItemText* label) {
 
 TEST(SettlementResultGraphs, PointLabelsStayWholeApartAndOffTheLines) {
     SettlementSession s;
-    setKnownResults(s.app.state());
-    Form3& form = s.app.windows().show<Form3>();
+    setKnownResults(s.state());
+    Form3& form = s.windows().show<Form3>();
     form.Command4_Click();
     form.Command2_Click();
     s.host.refreshAll();
@@ -360,8 +361,8 @@ TEST(SettlementResultGraphs, PointLabelsStayWholeApartAndOffTheLines) {
 
 TEST(SettlementViewsScreenshot, ResultWindowWithItsGraphAndTheFillWindows) {
     SettlementSession s;
-    setKnownResults(s.app.state());
-    Form3& form = s.app.windows().show<Form3>();
+    setKnownResults(s.state());
+    Form3& form = s.windows().show<Form3>();
     saveScreenshot(s.host.viewOf("Form3"), "settlement-result");
     form.Command4_Click();
     s.host.refreshAll();

@@ -1,13 +1,8 @@
-#include "app/application.h"
-#include "app/gui_host.h"
-#include "app/qt_desktop.h"
 #include "program/frm_main.h"
 #include "program/frm_main_view.h"
-#include "program/program_windows.h"
-#include "program/register_views.h"
 #include "settlement/form2_soil_stresses.h"
-#include "state/module1.h"
 #include "support/dialog_script.h"
+#include "support/gui_session.h"
 #include "ui/graph_window_view.h"
 
 #include <QDir>
@@ -25,17 +20,8 @@ struct NoPrinterDesktop : gui::QtDesktop {
 };
 
 // The program on a machine without a printer, every window's view registered.
-struct NoPrinterProgram {
+struct NoPrinterProgram : GuiSession<NoPrinterDesktop> {
     QTemporaryDir dir;
-    NoPrinterDesktop desktop;
-    Application app{desktop, registerWindowModels};
-    gui::GuiHost host{app};
-
-    NoPrinterProgram() {
-        app.state().setDefaults();
-        gui::registerAllViews(host);
-    }
-    ~NoPrinterProgram() { app.windows().unloadAll(); }
 
     template <class View, class Model> View* show() {
         return dynamic_cast<View*>(host.viewOf(app.windows().show<Model>()));
