@@ -143,10 +143,10 @@ void readPredictions(Lines& file, int firstLine, Column& times, const Column* ea
 ObservationFileRecord readObservationFile(std::string_view bytes) {
     Lines file(bytes);
     ObservationFileRecord r;
-    if (file.at(kTitleLine).find(report::kObservationDataTitle) == std::string::npos) {
+    if (file.at(kTitleLine).find(report::kObservationFile.dataTitle) == std::string::npos) {
         throw ObservationFileRefusal(kTitleLine, "this is no file of observation data");
     }
-    r.PlateCode = file.afterLabel(kPlateLine, report::kPlateCodeLabel);
+    r.PlateCode = file.afterLabel(kPlateLine, report::kObservationFile.plateCode);
     // The writer puts one blank after "Project:"; the name itself starts after it, or every save
     // of a file opened would add one.
     std::string_view project = file.afterLabel(kProjectLine, report::kProjectLabel);
@@ -158,17 +158,18 @@ ObservationFileRecord readObservationFile(std::string_view bytes) {
     r.ExtraCode = file.afterLabel(kExtraCodeLine, report::kExtraCodeLabel);
 
     PlatePredictions& p = r.Predictions;
-    p.FillThickness = file.labelledNumber(kFillThicknessLine, report::kPredictedFillThicknessLabel);
+    p.FillThickness =
+        file.labelledNumber(kFillThicknessLine, report::kObservationFile.predictedFillThickness);
     p.FillSettlement =
-        file.labelledNumber(kFillSettlementLine, report::kPredictedFillSettlementLabel);
-    p.SPrimVert = file.labelledNumber(kPrimVertLine, report::kPredictedPrimVertLabel);
-    p.SPrimHor = file.labelledNumber(kPrimHorLine, report::kPredictedPrimHorLabel);
+        file.labelledNumber(kFillSettlementLine, report::kObservationFile.predictedFillSettlement);
+    p.SPrimVert = file.labelledNumber(kPrimVertLine, report::kObservationFile.predictedPrimVert);
+    p.SPrimHor = file.labelledNumber(kPrimHorLine, report::kObservationFile.predictedPrimHor);
     readPredictions(file, kFirstInstantRow, p.TPred, nullptr, p.SHorIL, p.SVertIL, p.SHorVertIL);
     Column gradualTimes;
     readPredictions(file, kFirstGradualRow, gradualTimes, &p.TPred, p.SHorGL, p.SVertGL,
                     p.SHorVertGL);
 
-    const Single count = file.labelledNumber(kCountLine, report::kReadingCountLabel);
+    const Single count = file.labelledNumber(kCountLine, report::kObservationFile.readingCount);
     if (!(count >= 0.0f && count <= static_cast<Single>(kMeasurementRows)) ||
         std::trunc(count) != count) {
         throw ObservationFileRefusal(kCountLine, "the number of settlementdata must be a whole "

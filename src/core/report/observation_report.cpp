@@ -75,10 +75,10 @@ void writePredictions(ReportWriter& out, const PredictionSection& section, const
     const PlatePredictions& p = st.Predictions;
     out.line(section.title);
     out.line(section.loading);
-    out.line(kPredictedFillThicknessLabel, plain(p.FillThickness));
-    out.line(kPredictedFillSettlementLabel, plain(p.FillSettlement));
-    out.line(kPredictedPrimVertLabel, plain(p.SPrimVert));
-    out.line(kPredictedPrimHorLabel, plain(p.SPrimHor));
+    out.line(kObservationFile.predictedFillThickness, plain(p.FillThickness));
+    out.line(kObservationFile.predictedFillSettlement, plain(p.FillSettlement));
+    out.line(kObservationFile.predictedPrimVert, plain(p.SPrimVert));
+    out.line(kObservationFile.predictedPrimHor, plain(p.SPrimHor));
     out.line("Time", tabs(2), "Hor.Flow", tab, "Vert.Flow", tab, "Hor.Vert.Flow");
     out.line("days", tabs(2), "m", tabs(2), "m", tabs(2), "m");
     for (int i = 1; i <= variant.predictionRows; ++i) {
@@ -97,10 +97,10 @@ void writeObservationReport(ReportWriter& out, const HeaderTexts& header, const 
     if (variant.emptyFirstLine) {
         out.empty();
     }
-    out.line(kProgramLabel, " KORVEX version 3.0  ", kObservationDataTitle, "+++");
+    out.line(kProgramLabel, " KORVEX version 3.0  ", kObservationFile.dataTitle, "+++");
     out.line(kNoticeLine);
     out.empty();
-    out.line(kPlateCodeLabel, header.plateCode);
+    out.line(kObservationFile.plateCode, header.plateCode);
     out.line(kProjectLabel, " ", header.projectName);
     out.line(kBoreHoleLabel, header.boreHole);
     out.line(kExtraCodeLabel, header.extraCode);
@@ -113,7 +113,7 @@ void writeObservationReport(ReportWriter& out, const HeaderTexts& header, const 
     const int observations = wholeRows(st.NObs);
     out.line("3.   OBSERVED FIELD SETTLEMENTS FILL LAYER");
     if (variant.countLine) {
-        out.line(kReadingCountLabel, plain(st.NObs));
+        out.line(kObservationFile.readingCount, plain(st.NObs));
     }
     out.line("Time", tabs(2), "Settlements");
     out.line("days", tabs(2), "m");

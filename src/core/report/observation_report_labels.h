@@ -9,20 +9,27 @@
 
 namespace korvex::report {
 
-// What the program line names after the version: it tells an observation file from a project file.
-inline constexpr std::string_view kObservationDataTitle = "SETTLEMENT OBSERVATIONDATA";
+struct ObservationFileLabels {
+    // What the program line names after the version: it tells an observation file from a project
+    // file.
+    std::string_view dataTitle;
+    std::string_view plateCode;
+    // The lines above each prediction table.
+    std::string_view predictedFillThickness;
+    std::string_view predictedFillSettlement;
+    std::string_view predictedPrimVert;
+    std::string_view predictedPrimHor;
+    std::string_view readingCount;
+};
 
-inline constexpr std::string_view kPlateCodeLabel = "Code settlement plate :";
-
-// The lines above each prediction table.
-inline constexpr std::string_view kPredictedFillThicknessLabel = "Calculated fillthickness [m] :";
-inline constexpr std::string_view kPredictedFillSettlementLabel =
-    "Calculated settlement for fillthickness [m] :";
-inline constexpr std::string_view kPredictedPrimVertLabel =
-    "Calculated primary settlement Vertical flow [m] :";
-inline constexpr std::string_view kPredictedPrimHorLabel =
-    "Calculated primary settlement Horizontal flow [m] :";
-
-inline constexpr std::string_view kReadingCountLabel = "Number of settlementdata :";
+inline constexpr ObservationFileLabels kObservationFile{
+    .dataTitle = "SETTLEMENT OBSERVATIONDATA",
+    .plateCode = "Code settlement plate :",
+    .predictedFillThickness = "Calculated fillthickness [m] :",
+    .predictedFillSettlement = "Calculated settlement for fillthickness [m] :",
+    .predictedPrimVert = "Calculated primary settlement Vertical flow [m] :",
+    .predictedPrimHor = "Calculated primary settlement Horizontal flow [m] :",
+    .readingCount = "Number of settlementdata :",
+};
 
 } // namespace korvex::report
