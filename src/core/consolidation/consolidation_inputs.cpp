@@ -114,7 +114,7 @@ ConsolidationInputs readConsolidationInputs(const Form4& form, const Consolidati
     // 5/3 x 5.6e-7 = 9.3e-7 of the larger settlement, the one after 10 000 days, either side of
     // zero. Anything within a millionth of it is that rounding, not a primary settlement to design
     // drains for.
-    const double resolution = 1e-6 * static_cast<double>(in.S10000Cons);
+    const double resolution = 1e-6 * std::fabs(static_cast<double>(in.S10000Cons));
     require(primary > resolution,
             "The " + captionInSentence(box("Text5").caption) + " and the " +
                 captionInSentence(box("Text6").caption) +

@@ -57,6 +57,8 @@ void setKnownResults(Module1& st) {
         st.CalcFillPathS(k) = calcPathS[k - 1];
         st.CalcFillPathLoad(k) = calcPathLoad[k - 1];
     }
+    // The result window draws the fill steps' paths as the calculation keeps them.
+    st.keepSettlementCases();
     st.NLayers = 2;
     st.LThickness(1) = 2;
     st.LThickness(2) = 4;
