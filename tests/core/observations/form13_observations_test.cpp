@@ -466,13 +466,12 @@ TEST(Form13TimeIncrement, RefusesAnIncrementThatIsNoNumberOrOverflows) {
     }
 }
 
-// After new times every output shows what a run typed with those times shows: no Asaoka or rate
-// result of the old times, in the window, an open listing, the printout or the file.
+// After new times the window shows what a run typed with those times shows: no Asaoka or rate
+// result of the old times. The reports are compared in the results-chain table.
 TEST(Form13TimeIncrement, NewTimesShowAsIfTypedSo) {
     const std::vector<const char*> settlements = {"0.1", "0.15", "0.175", "0.1875", "0.19375"};
-    const auto outputs = [&](bool changeIncrement) {
+    const auto window = [&](bool changeIncrement) {
         test::TestApp t;
-        test::TempFolder dir;
         test::drained(t.state());
         Form13& form = t.windows().show<Form13>();
         // The fresh run types every time the button writes; the other run five 10 days apart.
@@ -489,32 +488,19 @@ TEST(Form13TimeIncrement, NewTimesShowAsIfTypedSo) {
             EXPECT_NE(form.MaskEdBox1, "");
             form.Command6_Click();
             form.Command8_Click();
-            form.Command13_Click();
             form.Text3 = "20";
             form.Command12_Click();
         } else {
             form.printobservmnu_Click();
-            form.Command13_Click();
         }
         std::string text = form.Text4 + form.Text5 + form.Text6 + form.Text7 + form.MaskEdBox1 +
                            form.MaskEdBox2 + "\n";
         for (int row = 1; row <= kMeasurementRows; ++row) {
             text += form.Fg12.TextMatrix(row, 1) + "," + form.Fg12.TextMatrix(row, 2) + ";";
         }
-        for (const std::string& line : t.windows().find<Form18>()->List1) {
-            text += line + "\n";
-        }
-        if (changeIncrement) {
-            form.printobservmnu_Click();
-        }
-        for (const std::string& line : t.desktop.printedText.at(0).lines) {
-            text += line + "\n";
-        }
-        t.desktop.saveAnswers.emplace_back(dir.file("P.obs"));
-        form.saveobmnu_Click();
-        return text + test::fileBytes(dir.file("P.obs"));
+        return text;
     };
-    EXPECT_EQ(outputs(true), outputs(false));
+    EXPECT_EQ(window(true), window(false));
 }
 
 TEST(Form13Graph, PrintsLandscapeAndCopies) {

@@ -5,7 +5,11 @@
 #include "app/text_file.h"
 #include "core/preload/preload_site.h"
 #include "core/project/project_outputs.h"
+#include "observations/form13_observations.h"
+#include "observations/measurement_table.h"
 #include "program/frm_main.h"
+#include "report/header_texts.h"
+#include "report/observation_report.h"
 #include "report/settlement_report_labels.h"
 #include "settlement/form17_curve_fitting.h"
 #include "support/same_lines.h"
@@ -74,6 +78,33 @@ void calculateWholeSite(TestApp& t) {
     t.windows().load<Form10>().Command2_Click();
 }
 
+// Five readings 10 days apart, or 20 with every time the increment button writes, typed into the
+// observation window.
+Form13& typeReadings(TestApp& t, int step) {
+    Form13& form = t.windows().show<Form13>();
+    const int times = step == 10 ? 5 : kMeasurementRows;
+    for (int row = 1; row <= times; ++row) {
+        form.Fg12.setTextMatrix(row, kTimeColumn, num::boxText(step * row));
+    }
+    const char* settlements[] = {"0.1", "0.15", "0.175", "0.1875", "0.19375"};
+    for (int row = 1; row <= 5; ++row) {
+        form.Fg12.setTextMatrix(row, kSettlementColumn, settlements[row - 1]);
+    }
+    return form;
+}
+
+// The observation report as the observation file writes it, and the listing window's "Print".
+std::vector<std::string> observationFile(TestApp& t) {
+    report::ReportWriter out(report::Output::ObservationFile, t.state());
+    report::writeObservationReport(out, headerTexts(t.app), t.state());
+    return out.take();
+}
+std::vector<std::string> listingPrint(TestApp& t) {
+    t.desktop.printerAnswers = {true};
+    t.windows().find<Form18>()->Command2_Click();
+    return t.desktop.printedText.back().lines;
+}
+
 // A site calculated for settlement, consolidation and preload, then one input changed and only the
 // named calculation or choice made, shows, prints and saves from section 3 on what a program just
 // started shows that is given the same inputs and only the calculations that follow the change.
@@ -85,6 +116,8 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
         // The fresh program was given every input of the used one, so the sections of the inputs
         // must agree too.
         bool wholeReport = false;
+        // The fresh program was given the used one's readings: the observation reports agree.
+        bool observations = false;
     };
     // Each of these sites differs from the one calculated in one input.
     SiteInput required = twoLayerPreloadSite();
@@ -123,11 +156,7 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
          }},
         // The method of the results: nothing changes.
         {"Terzaghi-Bjerrum chosen again", [](TestApp& t) { chooseMethod(t, 1); },
-         [](TestApp& fresh, const Module1&) {
-             loadSite(fresh, twoLayerPreloadSite()).Command1_Click();
-             fresh.windows().load<Form4>().Command1_Click();
-             fresh.windows().load<Form10>().Command2_Click();
-         }},
+         [](TestApp& fresh, const Module1&) { calculateWholeSite(fresh); }},
         // The result window closed, the listing open: the listing answers the new results alone.
         {"settlements calculated with the listing open",
          [calculate = settlementsOf(siteOfTotalsRoundedAcrossAHalf())](TestApp& t) {
@@ -212,6 +241,33 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              koppejan(fresh);
          },
          true},
+        // The observation window sets the report a listing shows next; the open listing keeps
+        // its own, and prints it.
+        {"observation window opened beside the settlement listing",
+         [](TestApp& t) {
+             showListing(t.windows());
+             t.windows().load<Form13>();
+         },
+         [](TestApp& fresh, const Module1&) {
+             calculateWholeSite(fresh);
+             showListing(fresh.windows());
+         },
+         true},
+        // New times are new readings: no analysis of the old times is left.
+        {"time increment after the analyses",
+         [](TestApp& t) {
+             Form13& form = typeReadings(t, 10);
+             form.Command5_Click();
+             form.Command6_Click();
+             form.Command8_Click();
+             form.Text3 = "20";
+             form.Command12_Click();
+         },
+         [](TestApp& fresh, const Module1&) {
+             calculateWholeSite(fresh);
+             typeReadings(fresh, 20).printobservmnu_Click();
+         },
+         true, true},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);
@@ -231,6 +287,10 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
         EXPECT_TRUE(sameLines(compared(actual.printout), compared(expected.printout)));
         EXPECT_TRUE(sameLines(compared(textFileLines(actual.file)),
                               compared(textFileLines(expected.file))));
+        EXPECT_TRUE(sameLines(compared(listingPrint(used.t)), compared(listingPrint(fresh))));
+        if (s.observations) {
+            EXPECT_TRUE(sameLines(observationFile(used.t), observationFile(fresh)));
+        }
     }
 }
 
