@@ -111,6 +111,7 @@ void Form10::fillFromState() {
     const Module1& st = state();
     const int layers = layerRows(st);
     loadBoxes(*this, st, boxes());
+    filledText2_ = Text2;
     for (int i = 1; i <= kLayerRows; ++i) {
         FgX8.setTextMatrix(i, 0, std::to_string(i));
         FgX8.setTextMatrix(i, 1, i <= layers ? num::boxText(st.LDepth(i)) : "");
@@ -119,10 +120,17 @@ void Form10::fillFromState() {
 
 void Form10::refill(ResultsEvent event) {
     // Another project's layers are other layers: nothing typed for the ones before applies.
-    const int kept =
-        event == ResultsEvent::ProjectReplaced ? 0 : std::min(layerRowsShown_, layerRows(state()));
+    const bool sameProject = event != ResultsEvent::ProjectReplaced;
+    const int kept = sameProject ? std::min(layerRowsShown_, layerRows(state())) : 0;
+    // A rest settlement typed is the user's criterion and stays; the spacing is the new drain
+    // design's, since a preload sized for drains that no longer stand would be wrong.
+    const bool typed = sameProject && Text2 != filledText2_;
+    const std::string restSettlement = Text2;
     fillLayerRows(kept + 1);
     fillFromState();
+    if (typed) {
+        Text2 = restSettlement;
+    }
     clearResults();
     Graph1.setDrawMode(2);
 }

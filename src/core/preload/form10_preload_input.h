@@ -74,6 +74,9 @@ private:
 
     // The layer rows the table holds.
     int layerRowsShown_ = 0;
+    // The rest settlement the window last put in its box: a box that still shows it follows a new
+    // calculation, one the user typed into keeps what was typed.
+    std::string filledText2_;
 };
 
 } // namespace korvex

@@ -181,17 +181,19 @@ TEST(PreloadRecordedChoices, MenusAndClosedWindowsChangeNothing) {
 }
 
 // An open preload window once kept the spacing of the previous calculations, so its next
-// Calculate sized the preload with a spacing that no longer held. The layer rows typed are the
-// user's and stay, but for another project's layers.
+// Calculate sized the preload with a spacing that no longer held. The rest settlement and the
+// layer rows typed are the user's and stay, but for another project.
 TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResults) {
     struct Case {
         const char* name;
         std::function<void(PreloadSite&)> event;
         const char* drained;
+        // The rest settlement typed, or the consolidation's.
+        const char* rest;
     };
     const Case cases[] = {
         {"settlement calculated again",
-         [](PreloadSite& s) { loadSite(s.t, twoLayerPreloadSite()).Command1_Click(); }, "0"},
+         [](PreloadSite& s) { loadSite(s.t, twoLayerPreloadSite()).Command1_Click(); }, "0", "0.1"},
         {"consolidation in half the period, so with closer drains",
          [](PreloadSite& s) {
              const Single before = s.state().SpacingTri;
@@ -200,9 +202,9 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
              consolidation.Command1_Click();
              ASSERT_LT(s.state().SpacingTri, before);
          },
-         "0"},
+         "0", "0.1"},
         {"project replaced",
-         [](PreloadSite& s) { s.t.windows().announce(ResultsEvent::ProjectReplaced); }, "1"},
+         [](PreloadSite& s) { s.t.windows().announce(ResultsEvent::ProjectReplaced); }, "1", "0.2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -210,12 +212,14 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
         Form10& form = site.window();
         ASSERT_TRUE(site.calculate());
         form.Text1 = "0.5";
+        form.Text2 = "0.1";
         form.Text3 = "9";
         form.Fg8.setTextMatrix(1, 2, "0");
         c.event(site);
         ASSERT_EQ(site.t.windows().find<Form10>(), &form);
         EXPECT_EQ(form.Text3, num::boxText(site.state().SpacingTri));
         EXPECT_EQ(form.Fg8.TextMatrix(1, 2), c.drained);
+        EXPECT_EQ(form.Text2, c.rest);
         // The increment is the user's own, not taken from any calculation.
         EXPECT_EQ(form.Text1, "0.5");
         EXPECT_EQ(form.Fg9.TextMatrix(1, 0), "");
