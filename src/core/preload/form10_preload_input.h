@@ -34,11 +34,11 @@ public:
     void Command4_Click();
 
     // After a new settlement or consolidation calculation or the other method, the results of the
-    // earlier calculation (table and graph) are cleared and the depths, the rest settlement and
-    // the drain spacing are taken from the state again, so that no Calculate sizes a preload with
-    // a spacing that no longer holds; the Ch and Drained typed for the layers that still exist
-    // stay, a new layer gets the start-up values. Another project fills the window as its loading
-    // does.
+    // earlier calculation (table and graph) are cleared and the depths and the drain spacing are
+    // taken from the state again, so that no Calculate sizes a preload with a spacing that no
+    // longer holds. What was typed stays: the rest settlement, and the Ch and Drained of the layers
+    // that still exist; a new layer gets the start-up values. Another project fills the window as
+    // its loading does.
     WindowReaction reactionTo(ResultsEvent event) const override {
         if (event == ResultsEvent::SettlementResultsChanged ||
             event == ResultsEvent::ConsolidationResultsChanged ||
