@@ -35,21 +35,17 @@ constexpr HeaderVariant kHeaderVariants[] = {
 
 // ---- Section 1 ----
 
-// The project file is read back: it keeps the water table the user entered, which a water-table
-// change replaced in Watertable, and every layer input so that it reads back as the Single it was
-// (a value its pattern would round is written in full). The other outputs show what was
-// calculated with, in pattern text.
+// The project file is read back: it keeps every layer input so that it reads back as the Single
+// it was (a value its pattern would round is written in full). The other outputs show the
+// pattern text.
 struct Section1Variant {
     Output output;
-    Single SettlementInput::*watertable;
     bool exactLayerValues;
 };
 constexpr Section1Variant kSection1Variants[] = {
-    {Output::Listing, &SettlementInput::Watertable, false},
-    {Output::ListingPrintout, &SettlementInput::Watertable, false},
-    {Output::SavedListing, &SettlementInput::Watertable, false},
-    {Output::MainMenuPrintout, &SettlementInput::Watertable, false},
-    {Output::ProjectFile, &SettlementInput::WatertableInput, true},
+    {Output::Listing, false},      {Output::ListingPrintout, false},
+    {Output::SavedListing, false}, {Output::MainMenuPrintout, false},
+    {Output::ProjectFile, true},
 };
 
 // A layer input by its pattern, in full where the output keeps it exactly.
@@ -172,8 +168,9 @@ void writeSection1(ReportWriter& out, const Module1& st) {
     };
     labelled(1, kSurfaceLevelLabel, plain(st.SurfaceLevel));
     labelled(2, kSurfaceLevelRequiredLabel, plain(st.SurfaceLevelRequired));
-    const Single watertable = st.*forOutput(kSection1Variants, out.output()).watertable;
-    labelled(3, kWatertableLabel, plain(watertable));
+    // The level typed, as every output echoes it: the calculation replaces Watertable by the new
+    // level, and a checker who types the printed site must get the printed results.
+    labelled(3, kWatertableLabel, plain(st.WatertableInput));
     labelled(4, kNewWatertableLabel, plain(st.NewWatertable));
     labelled(5, kSettlementTimeLabel, plain(st.SettlementTime));
     input(6);

@@ -10,6 +10,7 @@
 #include "program/frm_main.h"
 #include "report/header_texts.h"
 #include "report/observation_report.h"
+#include "report/settlement_report.h"
 #include "report/settlement_report_labels.h"
 #include "settlement/form17_curve_fitting.h"
 #include "support/same_lines.h"
@@ -105,6 +106,20 @@ std::vector<std::string> listingPrint(TestApp& t) {
     return t.desktop.printedText.back().lines;
 }
 
+// What section 1 of the printout gives after a label, as a checker would type it again.
+std::string printedInput(const Module1& st, std::string_view label) {
+    ReportLines buffers;
+    report::ReportWriter out(report::Output::MainMenuPrintout, buffers);
+    report::writeSection1(out, st);
+    for (const std::string& line : out.take()) {
+        if (line.starts_with(label)) {
+            return line.substr(line.find_first_not_of(' ', label.size()));
+        }
+    }
+    ADD_FAILURE() << "no line " << label;
+    return {};
+}
+
 // A site calculated for settlement, consolidation and preload, then one input changed and only the
 // named calculation or choice made, shows, prints and saves from section 3 on what a program just
 // started shows that is given the same inputs and only the calculations that follow the change.
@@ -126,6 +141,9 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
     layer.rows[1][4] = "0.5";
     SiteInput watertable = twoLayerPreloadSite();
     watertable.newWatertable = "-1.5";
+    SiteInput lowered = twoLayerPreloadSite();
+    lowered.watertable = "-0.75";
+    lowered.newWatertable = "-1.5";
     SiteInput dry = twoLayerPreloadSite();
     dry.submergence = false;
     // Typed into the settlement input window and calculated, in the used program or a fresh one.
@@ -141,6 +159,17 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
         {"a layer's Cc", settlementsOf(layer), settlementsOf(layer)},
         {"new water table", settlementsOf(watertable), settlementsOf(watertable)},
         {"submergence off", settlementsOf(dry), settlementsOf(dry)},
+        // A checker types the site from the printout and gets the printout's results (the
+        // preload window's rows, typed before, stay in section 2).
+        {"lowered water table typed from the printout", settlementsOf(lowered),
+         [=](TestApp& fresh, const Module1& used) {
+             calculateWholeSite(fresh);
+             SiteInput typed = lowered;
+             typed.watertable = printedInput(used, report::kWatertableLabel);
+             typed.newWatertable = printedInput(used, report::kNewWatertableLabel);
+             settlementsOf(typed)(fresh);
+         },
+         true},
         {"Terzaghi-Koppejan calculated", koppejan, koppejan},
         {"drain diameter", [](TestApp& t) { calculateConsolidation(t, "0.2"); },
          [](TestApp& fresh, const Module1&) {
