@@ -99,7 +99,10 @@ std::string dimensionsMessage() {
         "Cc= Compression Ratio [-]",
         "e0 = Initial voidratio [-]",
         "ec = Voidratio intersection recompressionline and virginline [-]",
-        "Sigmac = Preconsolidation stress [kPa]",
+        // The calculation adds Sigmac to the initial effective stress: an oedometer's
+        // preconsolidation stress typed here would be counted twice.
+        "Sigmac = Preconsolidation stress above the initial effective stress [kPa]",
+        "                (Preconsolidation stress = initial effective stress + Sigmac)",
         "Calpha = Ratio Primary Secondairy compression [-]",
         "",
         "Surface level = Level above (+) or under (-) reference level [m]",

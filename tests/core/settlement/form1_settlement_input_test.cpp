@@ -123,6 +123,11 @@ TEST(SettlementInputWindow, ExplanatoryMessagesShowWithoutIconUnderTheProgramTit
     EXPECT_EQ(dimensions.rfind("Lno = Number Soil Layer [-]\r\nLDepth = ", 0), 0u);
     EXPECT_NE(dimensions.find("(-))\r\n\r\nSoildry = Mass of dry Soil [t/m3]\r\n"),
               std::string::npos);
+    // Sigmac is the margin above the initial effective stress, which the calculation adds to it.
+    EXPECT_NE(dimensions.find("\r\nSigmac = Preconsolidation stress above the initial effective "
+                              "stress [kPa]\r\n                (Preconsolidation stress = initial "
+                              "effective stress + Sigmac)\r\n"),
+              std::string::npos);
     EXPECT_NE(dimensions.find("\r\n1/Cs, 1/Cs' = Compression coefficient Secondary settlement "
                               "before and after prestress [-]"),
               std::string::npos);
