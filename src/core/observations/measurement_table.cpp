@@ -86,7 +86,7 @@ bool holdsReadings(const ObservationState& st, const Measurements& readings) {
     if (static_cast<Single>(readings.count) != st.NObs) {
         return false;
     }
-    for (int i = 1; i <= kMeasurementRows; ++i) {
+    for (int i = 1; i <= readings.count; ++i) {
         if (readings.times(i) != st.TObs(i) || readings.settlements(i) != st.SObs(i)) {
             return false;
         }

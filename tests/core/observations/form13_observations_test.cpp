@@ -538,6 +538,9 @@ TEST(Form13ShownAnalysis, GoesOnlyWithTheReadingsOfTheTable) {
          typed(7, kSettlementColumn, "0,93"), false},
         {"Asoaka, then a reading typed again as the same number", &Form13::Command5_Click,
          typed(7, kSettlementColumn, "0.930"), true},
+        // No reading until its settlement is typed.
+        {"ds/dt, then the time of an eighth reading", &Form13::Command6_Click,
+         typed(8, kTimeColumn, "112"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
