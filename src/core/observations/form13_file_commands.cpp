@@ -34,9 +34,7 @@ void Form13::openmnu_Click() {
         [&](const std::string& path) {
             applyObservationFile(record, app().state());
             Text1 = observed().PlateCode;
-            clearAsaokaBoxes();
-            Graph1.restoreDesign();
-            Graph1.setDrawMode(2);
+            clearShownAnalysis();
             showMeasurements();
             // The readings and the predictions beside them are the file's now; the
             // calculation's own results have not changed.

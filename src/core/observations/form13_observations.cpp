@@ -96,6 +96,28 @@ void Form13::clearDrainageBoxes() {
     MaskEdBox2.clear();
 }
 
+void Form13::clearShownAnalysis() {
+    clearAsaokaBoxes();
+    Graph1.restoreDesign();
+    Graph1.setDrawMode(2);
+}
+
+void Form13::dropAnalysisOfOtherReadings() {
+    try {
+        if (holdsReadings(observed(), readMeasurements(Fg12))) {
+            return;
+        }
+    } catch (const InputRefusal&) {
+        // Refused at the next button; until then it is no reading the analysis was made from.
+    }
+    clearShownAnalysis();
+    windows().unload<Form14>();
+}
+
+void Form13::Fg12_CellTyped() {
+    dropAnalysisOfOtherReadings();
+}
+
 WindowReaction Form13::reactionTo(ResultsEvent event) const {
     const bool drainageMayChange = event == ResultsEvent::SettlementResultsChanged ||
                                    event == ResultsEvent::ConsolidationResultsChanged ||
@@ -174,11 +196,15 @@ void Form13::Command9_Click() {
     windows().unload(*this);
 }
 
+// A cell written just before the click reaches the model only as the click is handled: the graph
+// given out is the one the window shows for the table as it now stands.
 void Form13::Command10_Click() {
+    dropAnalysisOfOtherReadings();
     printGraphWindow(desktop(), Graph1, kWideLandscapePrint);
 }
 
 void Form13::Command11_Click() {
+    dropAnalysisOfOtherReadings();
     copyGraphWindowImage(desktop(), Graph1);
 }
 
@@ -206,19 +232,21 @@ void Form13::Command12_Click() {
 }
 
 void Form13::Command13_Click() {
+    const std::optional<Measurements> readings = tableForOutput(Output::Listing);
+    if (!readings) {
+        return;
+    }
+    storeReadings(*readings);
     showListing(windows());
 }
 
 void Form13::storeReadings(const Measurements& readings) {
     ObservationState& st = observed();
-    bool same = static_cast<Single>(readings.count) == st.NObs;
-    for (int i = 1; same && i <= kMeasurementRows; ++i) {
-        same = readings.times(i) == st.TObs(i) && readings.settlements(i) == st.SObs(i);
-    }
+    const bool same = holdsReadings(st, readings);
     storeMeasurements(st, Fg12, readings);
     if (!same) {
         clearAnalysisResults(st);
-        clearAsaokaBoxes();
+        clearShownAnalysis();
         // The listing and a comparison graph show the readings before.
         windows().announce(ResultsEvent::ObservationsChanged);
     }

@@ -60,8 +60,12 @@ public:
     void Command11_Click();
     // "Changing time increment"
     void Command12_Click();
-    // "List"
+    // "List": the listing of the readings the table holds, as save and print write them.
     void Command13_Click();
+    // A cell of the table written by the user. A typed reading reaches the state at the next
+    // button; until then the window shows no analysis of the readings before, and a comparison
+    // graph of them closes.
+    void Fg12_CellTyped();
 
     // The "File (open - save - print)" menu: "Open Observation file", "Save Observation file",
     // "Print Observationdata".
@@ -98,15 +102,21 @@ private:
     bool enoughForRates();
     void clearAsaokaBoxes();
     void clearDrainageBoxes();
+    // The result boxes and Graph1 emptied: what the window shows of an analysis.
+    void clearShownAnalysis();
+    // The window shows an analysis, and Form14 the readings, only while the table reads as the
+    // readings stored, which they were made from; a cell that is no number is another reading.
+    void dropAnalysisOfOtherReadings();
     // The readings rows 1 to 100 as the state holds them, a zero as an empty cell, with row 1's
     // time the current cell.
     void showMeasurements();
-    // Save and print write the readings the table shows, read strictly: a refusal is shown and
-    // nothing returned. The file also refuses a settlement it would write as 0.
-    enum class Output { File, Printout };
+    // The listing, save and print show the readings the table shows, read strictly: a refusal is
+    // shown and nothing returned. The file also refuses a settlement it would write as 0.
+    enum class Output { Listing, File, Printout };
     std::optional<Measurements> tableForOutput(Output output);
-    // Storing readings that differ from the state's drops the analysis results of those, so that
-    // none are written beside other readings, and tells the windows that show them.
+    // Storing readings that differ from the state's drops the analysis results of those, in the
+    // state and in the window, so that none are shown or written beside other readings, and tells
+    // the windows that show them.
     void storeReadings(const Measurements& readings);
     report::ReportWriter observationReport(report::Output output);
 };

@@ -82,6 +82,18 @@ void refuseSettlementsTheFileLoses(const Measurements& readings) {
     }
 }
 
+bool holdsReadings(const ObservationState& st, const Measurements& readings) {
+    if (static_cast<Single>(readings.count) != st.NObs) {
+        return false;
+    }
+    for (int i = 1; i <= readings.count; ++i) {
+        if (readings.times(i) != st.TObs(i) || readings.settlements(i) != st.SObs(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void storeMeasurements(ObservationState& st, Grid& table, const Measurements& readings) {
     table.setTextMatrix(0, kTimeColumn, kHeadings[kTimeColumn]);
     table.setTextMatrix(0, kSettlementColumn, kHeadings[kSettlementColumn]);

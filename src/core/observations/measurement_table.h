@@ -50,6 +50,10 @@ std::string readingCellName(int row, int col);
 // writes as 0: the file would read back without that reading, or not at all when it is the last.
 void refuseSettlementsTheFileLoses(const Measurements& readings);
 
+// True when the state holds these readings: the same count, and in each of those rows the same
+// time and settlement. A time typed below the last settlement is no reading yet.
+bool holdsReadings(const ObservationState& st, const Measurements& readings);
+
 // Writes the readings into TObs, SObs and NObs, and the column headings back into the table.
 void storeMeasurements(ObservationState& st, Grid& table, const Measurements& readings);
 

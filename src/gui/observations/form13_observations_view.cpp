@@ -83,6 +83,8 @@ Form13View::Form13View(Form13& model, GuiHost& host) : WindowView(model, host), 
     table_->keepHeadingsWhole();
     // The window opens with the cursor in the table, on the first time to type.
     table_->goToCell(1, kTimeColumn);
+    connect(table_, &GridView::cellEdited, this,
+            [this] { handle([form = &form_] { form->Fg12_CellTyped(); }); });
     tableLayout->addWidget(table_);
     body->addWidget(frame1);
 

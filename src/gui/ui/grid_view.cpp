@@ -311,6 +311,7 @@ void GridView::onCurrentCellChanged(int row, int col, int /*previousRow*/, int /
     if (syncing_ || closing_ || row < 0 || col < 0) {
         return;
     }
+    const std::uint64_t before = grid_.revision();
     // The pending edit belongs to the cell being left, which is still the model's current cell.
     if (editor_ != nullptr) {
         editor_->Fg_LeaveCell();
@@ -318,6 +319,13 @@ void GridView::onCurrentCellChanged(int row, int col, int /*previousRow*/, int /
     grid_.setRow(row + 1);
     grid_.setCol(col);
     refreshFromModel();
+    tellWhenEdited(before);
+}
+
+void GridView::tellWhenEdited(std::uint64_t revision) {
+    if (!closing_ && grid_.revision() != revision) {
+        emit cellEdited();
+    }
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {
@@ -356,8 +364,10 @@ void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
 void GridView::focusInEvent(QFocusEvent* event) {
     QTableWidget::focusInEvent(event);
     if (editing() && !closing_) {
+        const std::uint64_t before = grid_.revision();
         editor_->Fg_GotFocus();
         refreshFromModel();
+        tellWhenEdited(before);
     }
 }
 
@@ -367,9 +377,11 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab) {
             // Tab leaves the table from the box as from the table itself, writing the edit first
             // (the table takes the focus back as the box closes).
+            const std::uint64_t before = grid_.revision();
             editor_->setText(ss(lineEdit_->text()));
             editor_->Fg_LeaveCell();
             refreshFromModel();
+            tellWhenEdited(before);
             focusNextPrevChild(keyEvent->key() == Qt::Key_Tab &&
                                !(keyEvent->modifiers() & Qt::ShiftModifier));
             return true;
@@ -393,9 +405,11 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             return QTableWidget::eventFilter(watched, event);
         }
         const int shift = (keyEvent->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+        const std::uint64_t before = grid_.revision();
         editor_->setText(ss(lineEdit_->text()));
         if (editor_->EditKeyCode(code, shift)) {
             refreshFromModel();
+            tellWhenEdited(before);
             return true;
         }
     }

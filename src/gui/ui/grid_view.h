@@ -53,6 +53,12 @@ public:
     // How wide the decimals of a column's longest decimal tail are, in pixels (result tables).
     int decimalsWidth(int column) const;
 
+signals:
+    // The user's edit wrote another text into a cell (Enter, Up, Down, Tab, another cell chosen,
+    // the table's focus back), once the table shows it. Not for the edit a window commits before a
+    // handler: the handler reads the table itself.
+    void cellEdited();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -65,6 +71,8 @@ protected:
 private:
     void setUp();
     void onCurrentCellChanged(int row, int col, int previousRow, int previousCol);
+    // Emits cellEdited when the table changed since `revision`.
+    void tellWhenEdited(std::uint64_t revision);
     void syncEditorBox(bool giveFocus);
     // True when the cell's text changed.
     bool showCell(int row, int col);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -501,6 +502,77 @@ TEST(Form13TimeIncrement, NewTimesShowAsIfTypedSo) {
         return text;
     };
     EXPECT_EQ(window(true), window(false));
+}
+
+// Once the table no longer reads as the readings an analysis was made from, the window shows none
+// of it, and "Print Graph" and "Image to Clipboard" give the graph the window shows.
+TEST(Form13ShownAnalysis, GoesOnlyWithTheReadingsOfTheTable) {
+    struct Case {
+        const char* name;
+        void (Form13::*analysis)();
+        std::function<void(Form13&)> change;
+        bool kept;
+    };
+    // A reading typed: the cell written, then the window told, as its view does on Enter.
+    const auto typed = [](int row, int col, const char* text) {
+        return [=](Form13& form) {
+            form.Fg12.setTextMatrix(row, col, text);
+            form.Fg12_CellTyped();
+        };
+    };
+    const Case cases[] = {
+        {"ds/dt, then every time at 20 days", &Form13::Command6_Click,
+         [](Form13& form) {
+             form.Text3 = "20";
+             form.Command12_Click();
+         },
+         false},
+        {"Asoaka, then an eighth reading typed and corrected", &Form13::Command5_Click,
+         [&](Form13& form) {
+             typed(8, kTimeColumn, "112")(form);
+             typed(8, kSettlementColumn, "0.90")(form);
+             typed(8, kSettlementColumn, "0.78")(form);
+         },
+         false},
+        {"Asoaka, then a settlement that is no number", &Form13::Command5_Click,
+         typed(7, kSettlementColumn, "0,93"), false},
+        {"Asoaka, then a reading typed again as the same number", &Form13::Command5_Click,
+         typed(7, kSettlementColumn, "0.930"), true},
+        // No reading until its settlement is typed.
+        {"ds/dt, then the time of an eighth reading", &Form13::Command6_Click,
+         typed(8, kTimeColumn, "112"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestApp t;
+        Form13& form = t.windows().show<Form13>();
+        type(form, {{"14", "0.30"},
+                    {"28", "0.51"},
+                    {"42", "0.66"},
+                    {"56", "0.76"},
+                    {"70", "0.83"},
+                    {"84", "0.88"},
+                    {"98", "0.93"}});
+        (form.*c.analysis)();
+        form.Command3_Click();
+        const std::string boxes = form.Text4 + form.Text5 + form.Text6 + form.Text7;
+        const GraphModel analysed = form.Graph1;
+        ASSERT_NE(writtenPoints(analysed, 1), std::vector<int>{});
+
+        c.change(form);
+        EXPECT_EQ(form.Text4 + form.Text5 + form.Text6 + form.Text7, c.kept ? boxes : "");
+        EXPECT_EQ(form.Graph1.sets(), c.kept ? analysed.sets() : GraphModel{}.sets());
+        // The comparison graph drew the readings before.
+        EXPECT_EQ(t.windows().isLoaded("Form14"), c.kept);
+        form.Command10_Click();
+        form.Command11_Click();
+        for (const auto* jobs : {&t.desktop.printedGraphs, &t.desktop.clipboardImages}) {
+            ASSERT_EQ(jobs->size(), 1u);
+            EXPECT_EQ(jobs->front().title, form.Graph1.GraphTitle());
+            EXPECT_EQ(jobs->front().numSets, form.Graph1.NumSets());
+            EXPECT_EQ(jobs->front().numPoints, form.Graph1.NumPoints());
+        }
+    }
 }
 
 TEST(Form13Graph, PrintsLandscapeAndCopies) {

@@ -297,6 +297,23 @@ TEST(ResultsChain, ResultsFurtherDownTheChainGoWithAChangeAndOnlyThoseMadeSinceS
              typeReadings(fresh, 20).printobservmnu_Click();
          },
          true, true},
+        // A reading corrected after the analysis: the window's "List" shows the readings it holds
+        // and no analysis of the ones before.
+        {"a reading corrected after Asoaka, then List",
+         [](TestApp& t) {
+             Form13& form = typeReadings(t, 10);
+             form.Command5_Click();
+             form.Fg12.setTextMatrix(5, kSettlementColumn, "0.25");
+             form.Fg12_CellTyped();
+             form.Command13_Click();
+         },
+         [](TestApp& fresh, const Module1&) {
+             calculateWholeSite(fresh);
+             Form13& form = typeReadings(fresh, 10);
+             form.Fg12.setTextMatrix(5, kSettlementColumn, "0.25");
+             form.Command13_Click();
+         },
+         true, true},
     };
     for (const Sequence& s : sequences) {
         SCOPED_TRACE(s.name);

@@ -4,6 +4,7 @@
 #include "observations/form13_observations.h"
 #include "observations/form13_observations_view.h"
 #include "program/frm_main.h"
+#include "report/form18_listing.h"
 #include "support/gui_session.h"
 #include "support/screenshot.h"
 #include "support/typing.h"
@@ -18,6 +19,10 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <qcustomplot.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace korvex::gui {
 namespace {
@@ -107,6 +112,37 @@ TEST(ObservationViews, FourTypedReadingsGiveTheAsaokaResultsAndThePlots) {
     EXPECT_EQ(s.host.viewOf("Form14"), nullptr);
     ObservationSession::click(view.button("Exit"));
     EXPECT_EQ(s.host.viewOf("Form13"), nullptr);
+}
+
+// Seven readings 14 days apart analysed and compared; an eighth typed, then corrected: the window
+// drops the analysis as the reading is typed, and "List" shows the readings the table holds.
+TEST(ObservationViews, AReadingTypedAfterTheAnalysisShowsNoneOfItAndListShowsTheTable) {
+    ObservationSession s;
+    Form13View& view = s.open();
+    const char* settlements[] = {"0.30", "0.51", "0.66", "0.76", "0.83", "0.88", "0.93"};
+    for (int r = 1; r <= 7; ++r) {
+        test::typeCell(view.measurements(), r, 1, qs(num::boxText(14 * r)));
+        test::typeCell(view.measurements(), r, 2, settlements[r - 1]);
+    }
+    ObservationSession::click(view.button("Asoaka"));
+    ObservationSession::click(view.button("Drains GL"));
+    ASSERT_NE(view.box("Text7")->text(), "");
+    ASSERT_NE(s.host.viewOf("Form14"), nullptr);
+
+    test::typeCell(view.measurements(), 8, 1, "112");
+    test::typeCell(view.measurements(), 8, 2, "0.90");
+    EXPECT_EQ(view.box("Text7")->text(), "");
+    QCustomPlot& plot = view.graph().plot();
+    for (int i = 0; i < plot.plottableCount(); ++i) {
+        EXPECT_TRUE(drawn(plot, i).empty()) << i;
+    }
+    EXPECT_EQ(s.host.viewOf("Form14"), nullptr);
+
+    test::typeCell(view.measurements(), 8, 2, "0.78");
+    ObservationSession::click(view.button("List"));
+    const std::vector<std::string>& listing = s.windows().find<Form18>()->List1;
+    EXPECT_NE(std::find(listing.begin(), listing.end(), " 112\t\t0.7800"), listing.end());
+    EXPECT_NE(std::find(listing.begin(), listing.end(), "Final settlement [m] : 0"), listing.end());
 }
 
 // The first key typed in a new window is the first reading, in row 1 and on show.
