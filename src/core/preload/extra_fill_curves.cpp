@@ -170,8 +170,16 @@ void computeCurves(const SettlementResults& settlement, PreloadState& pre, const
 
 // The time the curve of case c passes below the removal level, interpolated linearly in time
 // between the bracketing points (from 0 days and 0 m before the first); the last passing counts.
+// A level at or above the curve's start (a rest settlement at least the settlement still to come
+// without extra fill) is met before any settlement: the extra fill may come off at once, as the
+// consolidation's rest-settlement times give 0 days for such a rest settlement. Searched for a
+// passing, a larger rest settlement would give no time at all where a smaller one gives a few
+// days.
 Single removalTime(const PreloadState& pre, int c) {
     const double level = pre.SRemoveLevel;
+    if (static_cast<double>(pre.SPreloadTotal(0, c)) <= level) {
+        return 0.0f;
+    }
     Single found = kRestTimeLimitDays;
     for (int t = 1; t <= kCurveTimes; ++t) {
         const double now = pre.SPreloadTotal(t, c);

@@ -21,8 +21,9 @@ inline constexpr int kCurveTimes = 16;
 // layer), plus creep along the line through both settlements in log time. With endOfPrimaryAtTp
 // the primary settlement is read on the creep line at the layer's own end of primary
 // consolidation and creep counts from there. The removal level is case 1's settlement after
-// 10 000 days raised by the rest settlement; a case whose curve never passes it within 10 000
-// days gets the "not reached" time.
+// 10 000 days raised by the rest settlement; a case whose curve starts at or below it may lose its
+// extra fill at once (0 days), one whose curve never passes it within 10 000 days gets the "not
+// reached" time.
 // The drain zone, F(n) and rest settlement it works with are the preload's own (SpacingTriPre,
 // DrainZonePre, FnPre, RestSettlementPre); of the consolidation it reads the drain diameter, the
 // time factor and the layers' Cv.

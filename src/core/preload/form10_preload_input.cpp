@@ -69,6 +69,9 @@ void Form10::Form_Load() {
     fillLayerRows(1);
     fillFromState();
     const Module1& st = state();
+    // The box follows the consolidation until typed into. A preload that stands was sized with
+    // the box's text, so one it shows that is not the consolidation's was typed.
+    restSettlementTyped_ = preloadCalculated(st) && st.RestSettlementPre != st.RestSettlement;
     if (!preloadCalculated(st)) {
         // Each loading starts from one metre of extra fill per case.
         Text1 = "1";
@@ -111,7 +114,6 @@ void Form10::fillFromState() {
     const Module1& st = state();
     const int layers = layerRows(st);
     loadBoxes(*this, st, boxes());
-    filledText2_ = Text2;
     for (int i = 1; i <= kLayerRows; ++i) {
         FgX8.setTextMatrix(i, 0, std::to_string(i));
         FgX8.setTextMatrix(i, 1, i <= layers ? num::boxText(st.LDepth(i)) : "");
@@ -124,11 +126,11 @@ void Form10::refill(ResultsEvent event) {
     const int kept = sameProject ? std::min(layerRowsShown_, layerRows(state())) : 0;
     // A rest settlement typed is the user's criterion and stays; the spacing is the new drain
     // design's, since a preload sized for drains that no longer stand would be wrong.
-    const bool typed = sameProject && Text2 != filledText2_;
+    restSettlementTyped_ = restSettlementTyped_ && sameProject;
     const std::string restSettlement = Text2;
     fillLayerRows(kept + 1);
     fillFromState();
-    if (typed) {
+    if (restSettlementTyped_) {
         Text2 = restSettlement;
     }
     clearResults();
@@ -202,6 +204,10 @@ void Form10::showResults() {
         Graph1.setLabelText(num::toSingle(num::roundDecimals(st.FillPlusPreload(k), 2)));
     }
     Graph1.setDrawMode(2);
+}
+
+void Form10::Text2_Change() {
+    restSettlementTyped_ = true;
 }
 
 void Form10::Command3_Click() {

@@ -32,13 +32,16 @@ public:
     void Command3_Click();
     // "Graphs/List"
     void Command4_Click();
+    // The user typed into the rest settlement's box (the view calls it for typing only, never for
+    // a refresh): from then on the box keeps what was typed through new calculations.
+    void Text2_Change();
 
     // After a new settlement or consolidation calculation or the other method, the results of the
     // earlier calculation (table and graph) are cleared and the depths and the drain spacing are
     // taken from the state again, so that no Calculate sizes a preload with a spacing that no
     // longer holds. What was typed stays: the rest settlement, and the Ch and Drained of the layers
     // that still exist; a new layer gets the start-up values. Another project fills the window as
-    // its loading does.
+    // its loading does: nothing typed for the project before counts any longer.
     WindowReaction reactionTo(ResultsEvent event) const override {
         if (event == ResultsEvent::SettlementResultsChanged ||
             event == ResultsEvent::ConsolidationResultsChanged ||
@@ -74,9 +77,11 @@ private:
 
     // The layer rows the table holds.
     int layerRowsShown_ = 0;
-    // The rest settlement the window last put in its box: a box that still shows it follows a new
-    // calculation, one the user typed into keeps what was typed.
-    std::string filledText2_;
+    // Whether the rest settlement in the box is the user's: one typed there is a criterion of its
+    // own and stays, whatever the consolidation's happens to be; until then the box follows the
+    // consolidation's accepted rest settlement. Known from the typing itself, not from the box's
+    // text, which may equal what a later consolidation passes.
+    bool restSettlementTyped_ = false;
 };
 
 } // namespace korvex

@@ -39,7 +39,7 @@ void fillTimeSets(GraphModel& graph, const PreloadState& pre, const std::vector<
 } // namespace
 
 Form11::Form11(Application& app)
-    : GraphWindow(app), Fg10(kCurveTimes + 1, kCurveCases + 1),
+    : GraphWindow(app), Fg10(kRemovalRow + 1, kCurveCases + 1),
       Fg11(kCurveTimes + 1, kCurveCases + 1) {
     Caption = "Settlements due to Extra Fill";
     Graph1.setNumPoints(kCurveTimes);
@@ -56,6 +56,12 @@ void Form11::Form_Load() {
     const PreloadState& pre = app().part<PreloadState>();
     fillTable(Fg10, pre.SPreloadTotal);
     fillTable(Fg11, pre.SPreloadVertRest);
+    // Under each case's curve, the time its extra fill may come off, as the removal-time window
+    // shows it.
+    Fg10.setTextMatrix(kRemovalRow, 0, "Removal(days)");
+    for (int c = 1; c <= kCurveCases; ++c) {
+        Fg10.setTextMatrix(kRemovalRow, c, removalTimeText(pre, c));
+    }
     drawOverview();
 }
 

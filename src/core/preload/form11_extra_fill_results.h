@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preload/extra_fill_curves.h"
 #include "preload/preload_result_reaction.h"
 #include "ui/graph_window.h"
 #include "ui/grid.h"
@@ -56,6 +57,8 @@ public:
     // "List" can only be offered once the listing window exists on this desktop.
     bool listAvailable();
 
+    // The row of Fg10 under the 16 times: each case's removal time.
+    static constexpr int kRemovalRow = kCurveTimes + 1;
     // "Settlements Extra Fill Thickness (m)", "Settlements Rest layer under drain depth (m)"
     Grid Fg10;
     Grid Fg11;

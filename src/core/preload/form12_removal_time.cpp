@@ -11,22 +11,19 @@ namespace korvex {
 
 namespace {
 
-// Before any preload calculation no case has a removal time at all; afterwards a case either has
-// one or has "not reached".
-bool calculated(Single removal) {
-    return removal != 0.0f;
+bool hasRemovalTime(const PreloadResults& pre, int c) {
+    return preloadCalculated(pre) && restTimeReached(pre.TRemove(c));
 }
 
-std::string removalText(Single removal) {
-    return calculated(removal) ? restTimeText(removal) : std::string();
-}
-
-bool hasAdvantage(const PreloadState& pre, int c) {
-    return restTimeReached(pre.TRemove(c)) && restTimeReached(pre.TRemove(1)) &&
-           calculated(pre.TRemove(c)) && calculated(pre.TRemove(1));
+bool hasAdvantage(const PreloadResults& pre, int c) {
+    return hasRemovalTime(pre, c) && hasRemovalTime(pre, 1);
 }
 
 } // namespace
+
+std::string removalTimeText(const PreloadResults& pre, int c) {
+    return preloadCalculated(pre) ? restTimeText(pre.TRemove(c)) : std::string();
+}
 
 Form12::Form12(Application& app) : GraphWindow(app), Fg12(kCurveCases + 1, 3) {
     Caption = "Settlement time versus Fillthickness";
@@ -61,7 +58,7 @@ void Form12::Form_Load() {
     Fg12.setTextMatrix(0, 2, "Advantage(days)");
     for (int c = 1; c <= kCurveCases; ++c) {
         Fg12.setTextMatrix(c, 0, num::boxText(settlement.ExtraFill(c)));
-        Fg12.setTextMatrix(c, 1, removalText(pre.TRemove(c)));
+        Fg12.setTextMatrix(c, 1, removalTimeText(pre, c));
         Fg12.setTextMatrix(c, 2, hasAdvantage(pre, c) ? num::boxText(pre.TAdvantage(c)) : "");
     }
 
@@ -72,7 +69,7 @@ void Form12::Form_Load() {
     bool firstDrawn = true;
     for (int c = 1; c <= kCurveCases; ++c) {
         Graph1.setThisPoint(c);
-        if (calculated(pre.TRemove(c)) && restTimeReached(pre.TRemove(c))) {
+        if (hasRemovalTime(pre, c)) {
             Graph1.setGraphData(pre.TRemove(c));
             Graph1.setXPosData(settlement.ExtraFill(c));
             if (!firstDrawn) {

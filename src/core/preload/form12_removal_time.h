@@ -8,6 +8,13 @@
 
 namespace korvex {
 
+struct PreloadResults;
+
+// The removal time of case c as the windows show it: its days (0 where the extra fill may come off
+// at once) or "not reached", and nothing before any preload calculation, where no case has a time
+// at all.
+std::string removalTimeText(const PreloadResults& pre, int c);
+
 // The removal-time window: per extra-fill case how long the fill must stay before its extra fill
 // may be removed, and the days saved against the case without extra fill. "Exit", "Print" and
 // "Image to Clipboard" are the graph window's.

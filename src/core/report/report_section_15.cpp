@@ -1,5 +1,6 @@
 #include "report/report_section_15.h"
 
+#include "report/report_sections_3_to_6.h"
 #include "state/module1.h"
 
 namespace korvex::report {
@@ -69,6 +70,14 @@ void writeSection15(ReportWriter& out, const Module1& st) {
                     pattern(st.SPreloadHor(i, k), "##0.00"), tabs(2),
                     pattern(st.SPreloadVertRest(i, k), "##0.00#"), tabs(d.tabsBeforeTotal),
                     pattern(st.SPreloadTotal(i, k), "##0.00#"));
+        }
+        // Before any preload calculation no case has a removal time, not even the 0 days of an
+        // extra fill that may come off at once.
+        constexpr const char* kRemovalLabel = "Time before removal of Extra Fill [days] :";
+        if (preloadCalculated(st)) {
+            out.line(kRemovalLabel, restTimePiece(st.TRemove(k)));
+        } else {
+            out.line(kRemovalLabel);
         }
         out.empty();
     }

@@ -40,6 +40,7 @@ Form10View::Form10View(Form10& model, GuiHost& host) : WindowView(model, host), 
         ++row;
     }
     grid->setColumnStretch(0, 1);
+    connect(fields_.find("Text2"), &QLineEdit::textEdited, this, [this] { form_.Text2_Change(); });
     auto* group = new QButtonGroup(inputs);
     const char* optionCaptions[2] = {"TWO Way Flow of pore water for layer(s) under drain depth.",
                                      "ONE Way flow of pore water for layer(s) under drain depth."};

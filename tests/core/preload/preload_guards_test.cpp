@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -203,6 +204,8 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
              ASSERT_LT(s.state().SpacingTri, before);
          },
          "0", "0.1"},
+        {"the other method",
+         [](PreloadSite& s) { s.t.windows().announce(ResultsEvent::MethodChanged); }, "0", "0.1"},
         {"project replaced",
          [](PreloadSite& s) { s.t.windows().announce(ResultsEvent::ProjectReplaced); }, "1", "0.2"},
     };
@@ -213,6 +216,7 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
         ASSERT_TRUE(site.calculate());
         form.Text1 = "0.5";
         form.Text2 = "0.1";
+        form.Text2_Change();
         form.Text3 = "9";
         form.Fg8.setTextMatrix(1, 2, "0");
         c.event(site);
@@ -224,6 +228,68 @@ TEST(PreloadWindowRefill, NewResultsOrProjectRefillTheStateBoxesAndDropTheResult
         EXPECT_EQ(form.Text1, "0.5");
         EXPECT_EQ(form.Fg9.TextMatrix(1, 0), "");
         EXPECT_FALSE(form.Graph1.sets()[0].points[0].written);
+    }
+}
+
+// The window once took its box for typed only while it differed from what the window had put
+// there, so a consolidation that happened to pass the typed value made it follow every one after.
+// Typed into, the box keeps its value whatever the consolidations pass; until then it follows
+// them, and after another project it follows them again: nothing typed for the project before
+// counts. A window opened again beside a preload sized with another rest settlement than the
+// consolidation's shows a typed value.
+TEST(PreloadWindowRefill, ARestSettlementTypedStaysWhateverTheConsolidationsPass) {
+    struct Case {
+        const char* name;
+        bool typed;
+        std::function<void(PreloadSite&)> between;
+        // The box after the consolidation with 0.3 m and after the one with 0.05 m.
+        std::array<const char*, 2> shown;
+    };
+    auto announce = [](ResultsEvent event) {
+        return [event](PreloadSite& s) { s.t.windows().announce(event); };
+    };
+    const Case cases[] = {
+        {"typed", true, nullptr, {"0.3", "0.3"}},
+        {"not typed", false, nullptr, {"0.3", "0.05"}},
+        {"typed, then the other method",
+         true,
+         announce(ResultsEvent::MethodChanged),
+         {"0.3", "0.3"}},
+        {"typed, then another project",
+         true,
+         announce(ResultsEvent::ProjectReplaced),
+         {"0.3", "0.05"}},
+        {"typed, calculated, the window closed and opened again",
+         true,
+         [](PreloadSite& s) {
+             ASSERT_TRUE(s.calculate());
+             s.window().Command1_Click();
+             s.t.windows().releaseUnloaded();
+             ASSERT_EQ(s.window().Text2, "0.3");
+         },
+         {"0.3", "0.3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PreloadSite site;
+        Form10& form = site.window();
+        if (c.typed) {
+            form.Text2 = "0.3";
+            form.Text2_Change();
+        }
+        if (c.between) {
+            c.between(site);
+        }
+        const std::array<const char*, 2> passed = {"0.3", "0.05"};
+        for (std::size_t k = 0; k < passed.size(); ++k) {
+            Form4& consolidation = site.t.windows().load<Form4>();
+            consolidation.Text4 = passed[k];
+            consolidation.Command1_Click();
+            ASSERT_EQ(num::boxText(site.state().RestSettlement), passed[k]);
+            EXPECT_EQ(form.Text2, c.shown[k]);
+        }
+        ASSERT_TRUE(site.calculate());
+        EXPECT_EQ(num::boxText(site.state().RestSettlementPre), c.shown[1]);
     }
 }
 

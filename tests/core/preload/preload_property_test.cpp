@@ -75,7 +75,7 @@ TEST(PreloadProperties, PlausibleSitesGiveSoundCurvesAndRemovalTimes) {
                 ASSERT_LE(st.SPreloadTotal(tp, c), st.SPreloadTotal(tp - 1, c)) << where;
             }
             const Single removal = st.TRemove(c);
-            ASSERT_TRUE(removal == kRestTimeLimitDays || (removal > 0.0f && removal <= 10000.0f))
+            ASSERT_TRUE(removal == kRestTimeLimitDays || (removal >= 0.0f && removal <= 10000.0f))
                 << where << " case " << c << ": " << removal;
         }
     }

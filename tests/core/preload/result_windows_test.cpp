@@ -2,10 +2,14 @@
 #include "preload/form11_extra_fill_results.h"
 #include "preload/form12_removal_time.h"
 #include "preload_site.h"
+#include "report/form18_listing.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
 #include <vector>
 
 namespace korvex::test {
@@ -122,6 +126,52 @@ TEST(Form12, BeforeAnyPreloadCalculationShowsNoTimes) {
         EXPECT_EQ(form.Fg12.TextMatrix(c, 1), "");
         EXPECT_EQ(form.Fg12.TextMatrix(c, 2), "");
         EXPECT_FALSE(form.Graph1.sets()[0].points[static_cast<std::size_t>(c - 1)].written);
+    }
+}
+
+// The two-layer site settles 0.521 m without extra fill. A larger rest settlement lets no case
+// lose its extra fill later; from 0.53 m on, more than is left to settle, the removal level lies
+// above the curves' start (0 m at 0 days) and the extra fill may come off at once: 0 days and no
+// advantage in the removal-time window, under the curves and in the listing.
+TEST(PreloadRemovalTime, ALargerRestSettlementNeverGivesALaterRemoval) {
+    struct Row {
+        const char* rest;
+        bool atOnce;
+    };
+    const Row rows[] = {{"0.05", false},  {"0.2", false}, {"0.5", false},
+                        {"0.521", false}, {"0.53", true}, {"3", true}};
+    std::array<Single, 7> before{};
+    before.fill(kRestTimeLimitDays);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.rest);
+        PreloadSite site;
+        site.window().Text2 = row.rest;
+        ASSERT_TRUE(site.calculate());
+        site.window().Command4_Click();
+        Form11& curves = *site.t.windows().find<Form11>();
+        curves.Command14_Click();
+        const Form12& removal = *site.t.windows().find<Form12>();
+        curves.Command16_Click();
+        const std::vector<std::string>& listing = site.t.windows().find<Form18>()->List1;
+        for (int c = 1; c <= 6; ++c) {
+            SCOPED_TRACE(c);
+            const Single days = site.state().TRemove(c);
+            EXPECT_LE(days, before[static_cast<std::size_t>(c)]);
+            before[static_cast<std::size_t>(c)] = days;
+            if (!row.atOnce) {
+                EXPECT_GT(days, 0.0f);
+                continue;
+            }
+            EXPECT_EQ(removal.Fg12.TextMatrix(c, 1), "0");
+            EXPECT_EQ(removal.Fg12.TextMatrix(c, 2), "0");
+            EXPECT_TRUE(removal.Graph1.sets()[0].points[static_cast<std::size_t>(c - 1)].written);
+            EXPECT_EQ(curves.Fg10.TextMatrix(Form11::kRemovalRow, c), "0");
+        }
+        if (row.atOnce) {
+            EXPECT_EQ(std::count(listing.begin(), listing.end(),
+                                 "Time before removal of Extra Fill [days] : 0"),
+                      6);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "report/report_section_15.h"
 
+#include "consolidation/rest_settlement_times.h"
 #include "state/module1.h"
 #include "support/same_lines.h"
 
@@ -31,16 +32,16 @@ struct Case {
     const char* columnHeader;
     const char* unitRow;
     const char* beforeTotal;
-    std::size_t lineCount; // 7 + 6 x 20, less the drain spacing and its empty line
+    std::size_t lineCount; // 7 + 6 x 21, less the drain spacing and its empty line
 };
 const Case kCases[] = {
-    {Output::Listing, kListingTitle, true, kListingHeader, "days\t\tm\t\tm\t\tm", "\t\t", 127},
+    {Output::Listing, kListingTitle, true, kListingHeader, "days\t\tm\t\tm\t\tm", "\t\t", 133},
     {Output::ListingPrintout, kListingTitle, true, kPrintedHeader, "days\t\tm\t\tm\t\t\tm",
-     "\t\t\t", 127},
+     "\t\t\t", 133},
     {Output::SavedListing, "15.   CONSOLIDATION SETTLEMENTS FOR FILL THICKNESS + PRELOAD", true,
-     kPrintedHeader, "days\t\tm\t\tm\t\t\tm", "\t\t\t", 127},
+     kPrintedHeader, "days\t\tm\t\tm\t\t\tm", "\t\t\t", 133},
     {Output::MainMenuPrintout, kListingTitle, false, kPrintedHeader, "days\t\tm\t\tm\t\t\tm",
-     "\t\t\t", 125},
+     "\t\t\t", 131},
 };
 
 const char* const kTimes[16] = {" 10",   " 20",   " 40",   " 60",   " 80",   " 100",
@@ -55,9 +56,11 @@ struct Settled {
     const char* total;
 };
 
+// Each block ends with its removal time, as written after the label.
 std::vector<std::string> expectedSection(const Case& c, const char* spacing,
                                          const std::vector<std::string>& preloadLines,
-                                         const std::vector<Settled>& settled) {
+                                         const std::vector<Settled>& settled,
+                                         const std::vector<std::string>& removals) {
     std::vector<std::string> lines = {c.title};
     const std::vector<std::string> head = note();
     lines.insert(lines.end(), head.begin(), head.end());
@@ -84,6 +87,8 @@ std::vector<std::string> expectedSection(const Case& c, const char* spacing,
             line += total;
             lines.push_back(std::move(line));
         }
+        lines.push_back("Time before removal of Extra Fill [days] :" +
+                        removals[static_cast<std::size_t>(k - 1)]);
         lines.emplace_back();
     }
     return lines;
@@ -125,6 +130,10 @@ TEST(ReportSection15, WritesSixCasesAsStoredWithEachOutputsTabsAndTitle) {
     st->SPreloadTotal(16, 6) = -2.803f;
     st->SPreloadTotal(17, 1) = -9.0f; // beyond the 16 time points
     st->SPreloadTotal(1, 0) = -9.0f;  // case 0
+    // 0 days is an extra fill that may come off at once, not a time left unset.
+    st->TRemove(1) = kRestTimeLimitDays;
+    st->TRemove(2) = 12.5f;
+    const std::vector<std::string> removals = {" not reached", " 12.5", " 0", " 0", " 0", " 0"};
 
     const std::vector<std::string> preloadLines = {
         preloadLine(" 0", " 2.5"), preloadLine(" .5", " 3"), preloadLine(" 0", " 0"),
@@ -140,7 +149,8 @@ TEST(ReportSection15, WritesSixCasesAsStoredWithEachOutputsTabsAndTitle) {
         ReportWriter out(c.output, *st);
         writeSection15(out, *st);
         const std::vector<std::string> lines = out.take();
-        EXPECT_TRUE(test::sameLines(lines, expectedSection(c, " 1.75", preloadLines, settled)));
+        EXPECT_TRUE(
+            test::sameLines(lines, expectedSection(c, " 1.75", preloadLines, settled, removals)));
         EXPECT_EQ(lines.size(), c.lineCount);
         EXPECT_EQ(lines.back(), "");
 
@@ -160,7 +170,10 @@ TEST(ReportSection15, BeforeAnyPreloadCalculationWritesTheFullSectionOfZeros) {
     ReportWriter out(listing.output, *st);
     writeSection15(out, *st);
     const std::vector<std::string> zeroPreload(6, preloadLine(" 0", " 0"));
-    EXPECT_TRUE(test::sameLines(out.take(), expectedSection(listing, " 0", zeroPreload, {})));
+    // No removal time either: 0 days would say the extra fill may come off at once.
+    const std::vector<std::string> noRemoval(6, "");
+    EXPECT_TRUE(
+        test::sameLines(out.take(), expectedSection(listing, " 0", zeroPreload, {}, noRemoval)));
 }
 
 } // namespace

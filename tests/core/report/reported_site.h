@@ -195,6 +195,9 @@ inline void reportedSite(Module1& st, Integer method) {
     st.SPreloadTotal(16, 6) = -2.4464f;
     st.SPreloadTotal(17, 1) = -9;
     st.SPreloadTotal(1, 0) = -7;
+    // Cases 2 to 5 may lose their extra fill at once (0 days); case 6 never reaches the level.
+    st.TRemove(1) = 250.5f;
+    st.TRemove(6) = 1.0e6f;
 }
 
 inline const char* const kMethodNames[] = {"", "Terzaghi-Bjerrum", "Terzaghi-Koppejan"};

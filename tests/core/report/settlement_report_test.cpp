@@ -73,12 +73,12 @@ TEST(SettlementReport, NoLayersAndTwentyLayers) {
     };
     const std::string zeros = "0.00\t\t0.00\t\t0.00\t\t0.00\t\t0.00\t\t0.00";
     const Case cases[] = {
-        // 514 lines less the 3 rows of sections 1, 2 and 12 and of each of the 16 blocks. The
+        // 520 lines less the 3 rows of sections 1, 2 and 12 and of each of the 16 blocks. The
         // block goes from its empty line to the separator; the totals start with CumDepth(1).
-        {0, 457, 29, 46, std::string(71, '_'), "Number\t[m/s]\t\t[m/s]\t\t[m/s]", "",
+        {0, 463, 29, 46, std::string(71, '_'), "Number\t[m/s]\t\t[m/s]\t\t[m/s]", "",
          "0.00\t\t-0.005\t\t0.00\t\t0.00\t\t0.00\t\t-2.346"},
         // 17 rows more in each of those 19 tables; the layers below the site's three hold zeros.
-        {20, 837, 49, 86, "0.00\t0.00\t\t0.0000\t0.0000\t0.0000\t0.000\t0.00\t0.0000",
+        {20, 843, 49, 86, "0.00\t0.00\t\t0.0000\t0.0000\t0.0000\t0.000\t0.00\t0.0000",
          " 20\t0.00E+00\t\t0.00E+00\t\t0.00E+00", zeros,
          "15.00\t\t-0.005\t\t0.00\t\t0.00\t\t0.00\t\t-2.346"},
     };
@@ -94,9 +94,9 @@ TEST(SettlementReport, NoLayersAndTwentyLayers) {
         EXPECT_EQ(lines[c.lastTableLine], "");
         EXPECT_EQ(lines[c.lastSection2Line - 1], c.lastSection2Row);
         EXPECT_EQ(lines[c.lastSection2Line], "");
-        // Section 13's closing empty line, section 14's 19 lines and section 15's 127 end the
+        // Section 13's closing empty line, section 14's 19 lines and section 15's 133 end the
         // report.
-        const std::size_t lastTotals = c.lineCount - 148;
+        const std::size_t lastTotals = c.lineCount - 154;
         EXPECT_EQ(lines[lastTotals - 2], c.aboveLastSeparator);
         EXPECT_EQ(lines[lastTotals - 1].substr(0, 6), "______");
         EXPECT_EQ(lines[lastTotals], c.lastTotals);
@@ -218,7 +218,8 @@ TEST(SettlementReport, TheOtherOutputsDifferOnlyInTheseLines) {
     differences.push_back({394, {nullptr, nullptr, "", ""}, Edit::Remove});
     std::vector<std::string> preloadLines;
     preloadLines.reserve(std::size_t{6} * 18); // the differences point into it
-    for (std::size_t block = 395; block <= 495; block += 20) {
+    // Each block of 21 lines: the preload line, the headers, 16 rows and the removal time.
+    for (std::size_t block = 395; block <= 500; block += 21) {
         preloadLines.push_back(
             "Time\t\tHor.Flow\tVert.Flow rest layer\tTotal drained + rest layer");
         preloadLines.push_back("days\t\tm\t\tm\t\t\tm");
@@ -227,7 +228,7 @@ TEST(SettlementReport, TheOtherOutputsDifferOnlyInTheseLines) {
             preloadLines.push_back(line.insert(line.rfind('\t'), "\t"));
         }
     }
-    for (std::size_t block = 395, n = 0; block <= 495; block += 20) {
+    for (std::size_t block = 395, n = 0; block <= 500; block += 21) {
         for (std::size_t line = block + 1; line <= block + 18; ++line, ++n) {
             const char* text = preloadLines[n].c_str();
             differences.push_back({line, {text, text, text, text}});

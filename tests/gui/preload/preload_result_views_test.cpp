@@ -25,7 +25,8 @@ TEST(PreloadResultViews, TheExtraFillTablesOpenWithEveryTimeRowWhereTheScreenHas
     s.windows().show<Form11>();
     QApplication::processEvents();
     auto* view = static_cast<Form11View*>(s.host.viewOf("Form11"));
-    ASSERT_EQ(view->totals().rowCount(), 16);
+    // The 16 times and the removal time under them.
+    ASSERT_EQ(view->totals().rowCount(), 17);
     const bool everyRow = showsEveryRow(view->totals()) && showsEveryRow(view->restLayers());
     const int screenRoom = view->screen()->availableGeometry().height() -
                            view->style()->pixelMetric(QStyle::PM_TitleBarHeight);
@@ -36,6 +37,7 @@ TEST(PreloadResultViews, NotReachedStandsRightAlignedWithTheRemovalTimesScreensh
     test::GuiSession<> s;
     Module1& st = s.state();
     st.SpacingTriPre = 1.92f;
+    st.TPreload(1) = 10; // a preload stands
     st.TRemove(1) = kRestTimeLimitDays;
     for (int c = 2; c <= 6; ++c) {
         st.ExtraFill(c) = 0.5f * static_cast<float>(c - 1);

@@ -103,6 +103,20 @@ TEST(PreloadViews, TypicalRoadFromTheDrainDesignToTheRemovalTimes) {
     EXPECT_LT(st.TRemove(6), st.TRemove(2));
 }
 
+// The window learns that its rest settlement is the user's from the typing itself: a
+// consolidation that passes the typed value, and every one after it, leave the box as typed.
+TEST(PreloadViews, ARestSettlementTypedStaysThroughNewConsolidations) {
+    PreloadSession s;
+    Form10View& input = s.calculatePreload();
+    test::typeBox(input.box("Text2"), "0.3");
+    auto* consolidation = s.view<Form4View>("Form4");
+    for (const char* rest : {"0.3", "0.05"}) {
+        test::typeBox(consolidation->box("Text4"), rest);
+        PreloadSession::click(consolidation->button("Calculate"));
+        EXPECT_EQ(input.box("Text2")->text(), "0.3") << rest;
+    }
+}
+
 TEST(PreloadViews, ARefusedInputShowsItsMessageAndChangesNoTable) {
     PreloadSession s;
     Form10View& input = s.calculatePreload();

@@ -252,7 +252,9 @@ void clickPrint(gui::Form18View& view) {
     }
 }
 
-constexpr int kSettlementTables = 26; // sections 1, 2, 7 to 12, 14, 15 and 16 load steps
+// Sections 1, 2, 7 to 12 and 14, 16 load steps and the six cases of section 15, each of which
+// ends with its removal time.
+constexpr int kSettlementTables = 31;
 constexpr int kObservationTables = 6; // sections 1, 2, 3, 5, 6 and 7
 
 TEST(ReportLayout, EveryTableHasItsHeadingsOverItsColumnsOnPaperAndOnScreen) {
