@@ -160,9 +160,9 @@ TEST(ProjectFileReader, TheHandWrittenFileRestoresEveryField) {
         }
         EXPECT_EQ(st.Cv(1), 2.5e-8f);
         EXPECT_EQ(st.Cv(2), 4.15e-8f);
-        EXPECT_EQ(st.ChExtraFill(2), 1.2e-7f);
-        // The file's Cv Extra fill came from a preload the file does not carry.
-        EXPECT_EQ(st.CvExtraFill(1), 0.0f);
+        // Section 2's Ch Extra fill (1.2E-07 for layer 2) and Cv Extra fill are the preload's,
+        // which the file does not carry.
+        EXPECT_EQ(st.ChExtraFill(2) + st.CvExtraFill(1), 0.0f);
         // Nothing calculated; the few results the file brings belong to its method.
         EXPECT_EQ(st.SettlementCalculated + st.ConsolidationCalculated + st.SettlementSubmergence +
                       st.ConsolidationOption4,
