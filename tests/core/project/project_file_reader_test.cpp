@@ -4,6 +4,7 @@
 #include "consolidation/form7_settlement_time_list.h"
 #include "core/project/input_window_texts.h"
 #include "project/project_file_reader.h"
+#include "report/settlement_report_layout.h"
 #include "settlement/form1_settlement_input.h"
 #include "support/same_state.h"
 #include "support/temp_folder.h"
@@ -17,6 +18,7 @@
 #endif
 
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -221,6 +223,8 @@ TEST(ProjectFileReader, ATypedExtraCodeLeavesTheMethodToTheMethodLine) {
         test::writeBytes(path, textFileBytes(lines));
         t.desktop.openAnswers.emplace_back(path);
         openProjectFile(t.app);
+        ASSERT_EQ(t.desktop.messageTexts(),
+                  std::vector<std::string>{"The opened File is:  " + path});
         EXPECT_EQ(t.state().Method, 2);
         EXPECT_EQ(t.state().ExtraCode, "Site A");
         EXPECT_EQ(t.windows().find<Form1>()->Text3, "Site A");
@@ -235,6 +239,8 @@ TEST(ProjectFileReader, AnEquivalentCvOfOtherCvValuesIsDropped) {
     test::TempFolder dir;
     t.desktop.openAnswers.emplace_back(kDikeFile);
     openProjectFile(t.app);
+    ASSERT_EQ(t.desktop.messageTexts(),
+              std::vector<std::string>{"The opened File is:  " + kDikeFile});
     Form4& form4 = *t.windows().find<Form4>();
     form4.Command4_Click();
     ASSERT_NE(form4.Text14, "");
@@ -263,13 +269,14 @@ TEST(ProjectFileReader, SavedListingsOpenAndOneWithoutAMethodDoesNot) {
     };
     for (const Case& c : cases) {
         BusySession b;
-        b.open(dataPath(c.file));
-        const std::string message = b.t.desktop.messageTexts().at(0);
+        const std::string path = dataPath(c.file);
+        const std::string message = b.open(path).at(0).text;
         if (*c.refusal != '\0') {
             EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
             EXPECT_TRUE(b.unchanged()) << c.file;
             continue;
         }
+        ASSERT_EQ(message, "The opened File is:  " + path);
         EXPECT_EQ(b.t.state().Method, c.method) << c.file;
         EXPECT_EQ(b.t.state().NLayers, 3) << c.file;
         EXPECT_EQ(b.t.windows().find<Form1>()->Fg1.TextMatrix(3, 7), c.layer3Sigmac) << c.file;
@@ -387,6 +394,42 @@ TEST(ProjectFileReader, AValueIsReadOnlyUnderItsLabelAndARefusalNamesTheProblem)
     }
 }
 
+// A section written after the sections a file has always held is read back from wherever its title
+// stands; a file saved before the section existed leaves what it reads back as at start-up.
+TEST(ProjectFileReader, ALaterSectionIsFoundByItsTitle) {
+    static constexpr report::LayoutLine kCheckSection[] = {
+        report::title(16, "SECONDARY COMPRESSION CHECK"),
+        report::value("Ratio accepted [-] :", report::at<&ConsolidationState::KhKr>),
+    };
+    std::vector<report::ReportSection> sections(report::projectFileSections().begin(),
+                                                report::projectFileSections().end());
+    sections.push_back({kCheckSection, true});
+    const std::string file = test::fileBytes(kDikeFile);
+    struct Case {
+        std::string bytes;
+        const char* refusal; // empty when read
+        Single ratio;
+    };
+    const Case cases[] = {
+        {file + "16.   Secondary compression check\r\nRatio accepted [-] : 2.5\r\n", "", 2.5f},
+        {file, "", 1.0f},
+        {file + " 16.   SECONDARY COMPRESSION CHECK\r\nRatio [-] : 2.5\r\n",
+         "line 75, \"Ratio accepted [-] :\" expected", 0.0f},
+    };
+    for (const Case& c : cases) {
+        const auto project = std::make_unique<Module1>();
+        project->setDefaults();
+        try {
+            readProjectFile(c.bytes, *project, sections);
+            EXPECT_EQ(*c.refusal, '\0');
+            EXPECT_EQ(project->KhKr, c.ratio);
+            EXPECT_EQ(project->S10000Cons, 0.94f);
+        } catch (const ProjectFileError& refusal) {
+            EXPECT_EQ("line " + std::to_string(refusal.line()) + ", " + refusal.what(), c.refusal);
+        }
+    }
+}
+
 #if defined(__linux__) && !defined(__SANITIZE_ADDRESS__)
 // Holds the process to `extra` bytes of address space beyond what it uses now, while it lives.
 // (AddressSanitizer reserves its shadow memory up front and cannot run under such a limit.)
@@ -483,6 +526,7 @@ TEST(ProjectFileReader, MutatedFilesAreRefusedOrReadWhole) {
             EXPECT_TRUE(b.unchanged()) << round << ": " << messages[0].text;
             continue;
         }
+        ASSERT_EQ(messages[0].text, "The opened File is:  " + path) << round;
         ++read;
         const Module1& st = b.t.state();
         ASSERT_TRUE(st.NLayers >= 0 && st.NLayers <= 20) << round;
