@@ -369,6 +369,12 @@ TEST(ProjectFileReader, AValueIsReadOnlyUnderItsLabelAndARefusalNamesTheProblem)
         {{{30, "-3.50\t1.40\t\t12.5\t55\t410\t1e39\t22.50\t0.0050"}},
          "line 30, the number is out of range (layer 1 of section 1)"},
         {{{33, "2.   INPUT PARAMETERS SETTLEMENT"}}, "line 33, the title of section 2 expected"},
+        // A layer table of other columns (a file of a version with a column fewer) is refused at
+        // its heading, before any row.
+        {{{27, "Depth\tSoilmasswet\t1/Cp\t1/Cs\t1/Cp'\t1/Cs'\tPc"},
+          {28, "  m\tt/m3\t\t-\t -\t -\t-\t kPa"},
+          {30, "-3.50\t1.40\t\t12.5\t55\t410\t90\t22.50"}},
+         "line 27, the heading of the layer table of the method Terzaghi-Koppejan expected"},
         // Other capitals and other blanks around a label are the same label.
         {{{36, "  DRAINDIAMETER [M] :\t.066"},
           {9, "1. Input parameters for settlement calculation"}},
