@@ -7,7 +7,7 @@
 // place and read back from another.
 //
 //     constexpr LayoutLine kSection4Lines[] = {
-//         title(4, kSection4Title),
+//         title(4, "CALCULATED SETTLEMENTPOINTS Log-Time LINES"),
 //         value("Setttlement after 10 days [m] :", at<&SettlementResults::S10Cons>),
 //         shown("Effective Fillthickness [m] :", kEffectiveFill),
 //         blank(),
