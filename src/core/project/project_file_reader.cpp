@@ -284,16 +284,17 @@ public:
         wholeLines_ = headerTextLines(sections);
         for (std::size_t k = 0; k < sections.size(); ++k) {
             const report::ReportSection& section = sections[k];
-            // What a section found by its title ends with need not be there: nothing reads it.
+            // The lines a section ends with after its last one read need be there only where the
+            // next section starts on the line after them.
             const bool nextFollows = k + 1 < sections.size() && !sections[k + 1].foundByTitle;
             std::span<const report::LayoutLine> lines =
                 nextFollows ? section.lines : report::linesRead(section.lines, kOutput);
             if (section.foundByTitle) {
                 const auto* title =
                     lines.empty() ? nullptr : std::get_if<report::TitleLine>(&lines.front().kind);
-                if (title == nullptr || k + 1 < sections.size()) {
-                    throw std::logic_error("A section found by its title must be the last one read "
-                                           "and start with its title");
+                if (title == nullptr || nextFollows) {
+                    throw std::logic_error("A section found by its title starts with its title, "
+                                           "and so do the sections after it");
                 }
                 if (!file_.findTitle(title->number, title->text)) {
                     continue;
