@@ -3,26 +3,20 @@
 #include "app/number_text.h"
 #include "app/text_file.h"
 #include "observations/measurement_table.h"
-#include "report/observation_report_labels.h"
-#include "report/settlement_report_labels.h"
+#include "report/observation_report_layout.h"
 #include "state/module1.h"
 
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace korvex {
 
 namespace {
-
-// Where the file keeps what is read back, by line number (1 is the first line).
-constexpr int kTitleLine = 1;
-constexpr int kPlateLine = 4, kProjectLine = 5, kBoreHoleLine = 6, kExtraCodeLine = 7;
-constexpr int kFillThicknessLine = 11, kFillSettlementLine = 12, kPrimVertLine = 13,
-              kPrimHorLine = 14;
-constexpr int kFirstInstantRow = 17, kFirstGradualRow = 44;
-constexpr int kCountLine = 64, kFirstReadingRow = 67;
 
 // The file's lines, decoded only as far as they are read.
 class Lines {
@@ -66,9 +60,10 @@ public:
 
     // The numbers of a table row: fields apart by TABs and blanks, or by one comma among them.
     // Two commas in a row mean a lost value, which no row may read as 0.
-    std::vector<Single> row(int line, std::size_t count, const char* what) {
+    std::vector<Single> row(int line, std::size_t count, std::string_view what) {
         const std::string& text = at(line);
-        const std::string refusal = std::to_string(count) + " numbers expected (" + what + ")";
+        const std::string refusal =
+            std::to_string(count) + " numbers expected (" + std::string(what) + ")";
         std::vector<Single> values;
         std::size_t i = 0;
         bool commaSeen = true; // the start of a line is no place for a comma either
@@ -90,8 +85,8 @@ public:
             const num::FieldNumber value = num::readFileNumber(
                 std::string_view(text).substr(i, end == std::string::npos ? end : end - i));
             if (value.kind == num::FieldNumber::Kind::OutOfRange && values.size() < count) {
-                throw ObservationFileRefusal(line,
-                                             std::string(kNumberOutOfRange) + " (" + what + ")");
+                throw ObservationFileRefusal(line, std::string(kNumberOutOfRange) + " (" +
+                                                       std::string(what) + ")");
             }
             if (!value.isNumber() || values.size() == count) {
                 throw ObservationFileRefusal(line, refusal);
@@ -112,98 +107,132 @@ private:
     std::deque<std::string> read_;
 };
 
-using Column = SingleArray<kObservedPredictionRows>;
+// The description's lines read from the file, each on the line where the observation file writes
+// it, into the record's state. A line passed over is not looked at.
+class ObservationFileWalk {
+public:
+    ObservationFileWalk(std::string_view bytes, Module1& record) : file_(bytes), record_(record) {}
 
-// One prediction table: the times (checked against those of the table before it, when there is
-// one) and its three series.
-void readPredictions(Lines& file, int firstLine, Column& times, const Column* earlierTimes,
-                     Column& hor, Column& vert, Column& horVert) {
-    for (int row = 1; row <= kObservedPredictionRows; ++row) {
-        const int line = firstLine + row - 1;
-        const std::vector<Single> v =
-            file.row(line, 4, "time and the settlements of three kinds of flow");
-        const Single previous = row == 1 ? 0.0f : times(row - 1);
-        if (!(v[0] > previous)) {
-            throw ObservationFileRefusal(line, "the time must be above 0 and above the time of "
-                                               "the row before");
+    void read() {
+        for (const report::LayoutLine& line :
+             report::linesRead(report::observationReportLayout(), kOutput)) {
+            if (line.writtenFor(kOutput) && line.writtenOf(record_)) {
+                std::visit(*this, line.kind);
+            }
         }
-        if (earlierTimes != nullptr && v[0] != (*earlierTimes)(row)) {
-            throw ObservationFileRefusal(line, "the time differs from that of the same row of "
-                                               "the instantaneous load");
-        }
-        times(row) = v[0];
-        hor(row) = v[1];
-        vert(row) = v[2];
-        horVert(row) = v[3];
     }
-}
+
+    void operator()(const report::ProgramLine& line) {
+        if (file_.at(line_).find(line.data) == std::string::npos) {
+            throw ObservationFileRefusal(line_, "this is no file of observation data");
+        }
+        ++line_;
+    }
+    void operator()(const report::HeaderTextLine& line) {
+        std::string_view text = file_.afterLabel(line_, line.label);
+        // The writer puts a gap after some labels; the text starts after it, or every save of a
+        // file opened would add one.
+        if (text.starts_with(line.gap)) {
+            text.remove_prefix(line.gap.size());
+        }
+        record_.*line.kept = text;
+        ++line_;
+    }
+    void operator()(const report::ValueLine& line) {
+        if (line.readBack) {
+            const Single value = file_.labelledNumber(line_, line.label);
+            if (line.most > 0 && (!(value >= 0.0f && value <= static_cast<Single>(line.most)) ||
+                                  std::trunc(value) != value)) {
+                throw ObservationFileRefusal(line_, "the number of " + std::string(line.counted) +
+                                                        " must be a whole number from 0 to " +
+                                                        std::to_string(line.most));
+            }
+            line.place.put(record_, value);
+        }
+        ++line_;
+    }
+    void operator()(const report::TableRows& table) {
+        const int rows = report::tableRows(table, record_);
+        for (int row = 1; row <= rows; ++row) {
+            const std::vector<Single> values = file_.row(line_, table.columns.size(), table.what);
+            for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                readCell(table.columns[c], row, values[c]);
+            }
+            ++line_;
+        }
+        for (const report::Column& column : table.columns) {
+            // The window counts the readings up to the last settlement that is not 0.
+            if (column.cell == report::Cell::ReadLastNotZero && rows > 0 &&
+                column.place.of(record_, rows) == 0.0f) {
+                throw ObservationFileRefusal(line_ - 1, "the settlement of the last reading is 0, "
+                                                        "which the window does not count as a "
+                                                        "reading");
+            }
+        }
+    }
+    void operator()(const report::BlankLine&) { ++line_; }
+    void operator()(const report::RuleLine&) { ++line_; }
+    void operator()(const report::TextLine&) { ++line_; }
+    template <typename Kind> void operator()(const Kind&) {
+        throw std::logic_error("The observation file has a line its reader cannot read");
+    }
+
+private:
+    static constexpr report::Output kOutput = report::Output::ObservationFile;
+
+    void readCell(const report::Column& column, int row, Single value) {
+        switch (column.cell) {
+        case report::Cell::Read:
+        case report::Cell::ReadLastNotZero:
+            column.place.put(record_, row, value);
+            return;
+        case report::Cell::Passed:
+            return;
+        case report::Cell::RisingTime:
+        case report::Cell::SameTimeAsBefore: {
+            const Single previous = row == 1 ? 0.0f : column.place.of(record_, row - 1);
+            if (!(value > previous)) {
+                throw ObservationFileRefusal(line_, "the time must be above 0 and above the time "
+                                                    "of the row before");
+            }
+            if (column.cell == report::Cell::RisingTime) {
+                column.place.put(record_, row, value);
+            } else if (value != column.place.of(record_, row)) {
+                throw ObservationFileRefusal(line_, "the time differs from that of the same row of "
+                                                    "the instantaneous load");
+            }
+            return;
+        }
+        case report::Cell::RowNumber:
+            break;
+        }
+        throw std::logic_error("The observation file has a column its reader cannot read");
+    }
+
+    Lines file_;
+    Module1& record_;
+    int line_ = 1;
+};
 
 } // namespace
 
 ObservationFileRecord readObservationFile(std::string_view bytes) {
-    Lines file(bytes);
-    ObservationFileRecord r;
-    if (file.at(kTitleLine).find(report::kObservationFile.dataTitle) == std::string::npos) {
-        throw ObservationFileRefusal(kTitleLine, "this is no file of observation data");
-    }
-    r.PlateCode = file.afterLabel(kPlateLine, report::kObservationFile.plateCode);
-    // The writer puts one blank after "Project:"; the name itself starts after it, or every save
-    // of a file opened would add one.
-    std::string_view project = file.afterLabel(kProjectLine, report::kProjectLabel);
-    if (!project.empty() && project.front() == ' ') {
-        project.remove_prefix(1);
-    }
-    r.ProjectName = project;
-    r.BoreHole = file.afterLabel(kBoreHoleLine, report::kBoreHoleLabel);
-    r.ExtraCode = file.afterLabel(kExtraCodeLine, report::kExtraCodeLabel);
-
-    PlatePredictions& p = r.Predictions;
-    p.FillThickness =
-        file.labelledNumber(kFillThicknessLine, report::kObservationFile.predictedFillThickness);
-    p.FillSettlement =
-        file.labelledNumber(kFillSettlementLine, report::kObservationFile.predictedFillSettlement);
-    p.SPrimVert = file.labelledNumber(kPrimVertLine, report::kObservationFile.predictedPrimVert);
-    p.SPrimHor = file.labelledNumber(kPrimHorLine, report::kObservationFile.predictedPrimHor);
-    readPredictions(file, kFirstInstantRow, p.TPred, nullptr, p.SHorIL, p.SVertIL, p.SHorVertIL);
-    Column gradualTimes;
-    readPredictions(file, kFirstGradualRow, gradualTimes, &p.TPred, p.SHorGL, p.SVertGL,
-                    p.SHorVertGL);
-
-    const Single count = file.labelledNumber(kCountLine, report::kObservationFile.readingCount);
-    if (!(count >= 0.0f && count <= static_cast<Single>(kMeasurementRows)) ||
-        std::trunc(count) != count) {
-        throw ObservationFileRefusal(kCountLine, "the number of settlementdata must be a whole "
-                                                 "number from 0 to 100");
-    }
-    const int n = static_cast<int>(count);
-    for (int i = 0; i < n; ++i) {
-        const std::vector<Single> v =
-            file.row(kFirstReadingRow + i, 2, "the time and the settlement of a reading");
-        r.TObs.push_back(v[0]);
-        r.SObs.push_back(v[1]);
-    }
-    // The window counts the readings up to the last settlement that is not 0: a last reading of 0
-    // would be on show but left out of every analysis, and dropped by the next save.
-    if (n > 0 && r.SObs.back() == 0.0f) {
-        throw ObservationFileRefusal(kFirstReadingRow + n - 1,
-                                     "the settlement of the last reading is 0, which the window "
-                                     "does not count as a reading");
-    }
-    return r;
+    ObservationFileRecord record{std::make_unique<Module1>()};
+    ObservationFileWalk(bytes, *record.file).read();
+    return record;
 }
 
-void applyObservationFile(const ObservationFileRecord& r, Module1& st) {
-    st.PlateCode = r.PlateCode;
-    st.ProjectName = r.ProjectName;
-    st.BoreHole = r.BoreHole;
-    st.ExtraCode = r.ExtraCode;
-    st.Predictions = r.Predictions;
-    const auto n = static_cast<int>(r.TObs.size());
-    for (int i = 1; i <= kMeasurementRows; ++i) {
-        st.TObs(i) = i <= n ? r.TObs[static_cast<std::size_t>(i - 1)] : 0.0f;
-        st.SObs(i) = i <= n ? r.SObs[static_cast<std::size_t>(i - 1)] : 0.0f;
-    }
-    st.NObs = static_cast<Single>(n);
+void applyObservationFile(const ObservationFileRecord& record, Module1& st) {
+    const Module1& file = *record.file;
+    st.PlateCode = file.PlateCode;
+    st.ProjectName = file.ProjectName;
+    st.BoreHole = file.BoreHole;
+    st.ExtraCode = file.ExtraCode;
+    st.Predictions = file.Predictions;
+    // The rows after the file's readings are empty in the record.
+    st.TObs = file.TObs;
+    st.SObs = file.SObs;
+    st.NObs = file.NObs;
     clearAnalysisResults(st);
     st.FileNr = 2;
 }

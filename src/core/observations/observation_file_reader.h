@@ -5,27 +5,25 @@
 // site is watched, so a file is read whole or not at all: it is parsed into a plain record and
 // checked line by line, and only a record that passed reaches the shared state.
 //
-// A saved listing of the observation report has the same lines as the file and reads here too, as
-// does a file whose rows another program wrote with one comma between the numbers.
+// The file is the observation report as the observation file writes it, and it is read by walking
+// the description of the report's lines that the writer renders
+// (report/observation_report_layout.h), each line at its place, up to the last reading. A saved
+// listing of the observation report has the same lines as the file and reads here too, as does a
+// file whose rows another program wrote with one comma between the numbers.
 
 #include "app/open_from_file.h"
-#include "app/vb_types.h"
-#include "state/observation_state.h"
+#include "state/module1.h"
 
-#include <string>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace korvex {
 
-struct Module1;
-
+// What an observation file gives back, each value in the place the state keeps it: the plate code
+// and the project's texts, the plate's predictions (rows 1 to 18) and the readings 1 to NObs. The
+// rest of `file` is as a program just started holds it.
 struct ObservationFileRecord {
-    std::string PlateCode, ProjectName, BoreHole, ExtraCode;
-    // The predictions, rows 1 to 18 as the file holds them.
-    PlatePredictions Predictions;
-    // The readings 1 to N.
-    std::vector<Single> TObs, SObs;
+    std::unique_ptr<Module1> file;
 };
 
 // A line that does not hold what its place in the file requires.

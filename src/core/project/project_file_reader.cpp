@@ -6,18 +6,23 @@
 #include "app/text_file.h"
 #include "app/window_registry.h"
 #include "consolidation/form4_consolidation_input.h"
-#include "report/settlement_report.h"
-#include "report/settlement_report_labels.h"
+#include "report/report_layout.h"
+#include "report/settlement_report_layout.h"
 #include "settlement/form1_settlement_input.h"
+#include "settlement/layer_columns.h"
 #include "state/module1.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace korvex {
 
@@ -96,89 +101,36 @@ bool sameLabel(std::string_view inFile, std::string_view label) {
            });
 }
 
-// A Single field of the record, the shared variable it restores and the label its line carries:
-// that of the project file and the saved listing, and where the listing on screen and the
-// printouts write another, that one too.
-struct Field {
-    Single ParsedProject::*field;
-    Single Module1::*variable;
-    std::string_view label;
-    std::string_view listingLabel = {};
-};
-
-// In the order the file holds them, each group between passed-over items.
-constexpr Field kSiteFields[] = {
-    {&ParsedProject::SurfaceLevel, &Module1::SurfaceLevel, report::kSurfaceLevelLabel},
-    {&ParsedProject::SurfaceLevelRequired, &Module1::SurfaceLevelRequired,
-     report::kSurfaceLevelRequiredLabel},
-    {&ParsedProject::Watertable, &Module1::Watertable, report::kWatertableLabel},
-    {&ParsedProject::NewWatertable, &Module1::NewWatertable, report::kNewWatertableLabel},
-    {&ParsedProject::SettlementTime, &Module1::SettlementTime, report::kSettlementTimeLabel},
-};
-constexpr Field kSoilMassFields[] = {
-    {&ParsedProject::SoilmassFill, &Module1::SoilmassFill, report::kSoilmassFillLabel},
-    {&ParsedProject::SoilmassFillSat, &Module1::SoilmassFillSat, report::kSoilmassFillSatLabel},
-    {&ParsedProject::SoilmassAvg, &Module1::SoilmassAvg, report::kSoilmassAvgLabel},
-    {&ParsedProject::SoilmassAvgSat, &Module1::SoilmassAvgSat, report::kSoilmassAvgSatLabel},
-};
-constexpr Field kFillFields[] = {
-    {&ParsedProject::FillIncrement, &Module1::FillIncrement, report::kFillIncrementLabel},
-    {&ParsedProject::NFillLayers, &Module1::NFillLayers, report::kNFillLayersLabel},
-};
-constexpr Field kDrainFields[] = {
-    {&ParsedProject::DegreeCons, &Module1::DegreeCons, report::kDegreeConsLabel},
-    {&ParsedProject::ConsolidationPeriod, &Module1::ConsolidationPeriod,
-     report::kConsolidationPeriodLabel},
-    {&ParsedProject::DrainDiameter, &Module1::DrainDiameter, report::kDrainDiameterLabel},
-    {&ParsedProject::RestSettlement, &Module1::RestSettlement, report::kRestSettlementLabel},
-    {&ParsedProject::ConstructionTime, &Module1::ConstructionTime, report::kConstructionTimeLabel},
-    {&ParsedProject::DrainArea, &Module1::DrainArea, report::kDrainAreaLabel},
-};
-constexpr Field kSoilThicknessFields[] = {
-    {&ParsedProject::SoilThickness, &Module1::SoilThickness, report::kSoilThicknessLabel},
-};
-constexpr Field kCoefficientFields[] = {
-    {&ParsedProject::CvAvg, &Module1::CvAvg, report::kCvAvgLabel, report::kCvAvgUnitlessLabel},
-    {&ParsedProject::ChAvg, &Module1::ChAvg, report::kChAvgLabel, report::kChAvgUnitlessLabel},
-    {&ParsedProject::TimeFactor, &Module1::TimeFactor, report::kTimeFactorLabel},
-};
-constexpr Field kFillResultFields[] = {
-    {&ParsedProject::FillThickness, &Module1::FillThickness, report::kFillThicknessLabel},
-    {&ParsedProject::FillSettlement, &Module1::FillSettlement, report::kFillSettlementLabel},
-};
-constexpr Field kLogTimeFields[] = {
-    {&ParsedProject::S10Cons, &Module1::S10Cons, report::kS10ConsLabel},
-    {&ParsedProject::S10000Cons, &Module1::S10000Cons, report::kS10000ConsLabel},
-};
-constexpr std::span<const Field> kAllFields[] = {
-    kSiteFields,          kSoilMassFields,    kFillFields,       kDrainFields,
-    kSoilThicknessFields, kCoefficientFields, kFillResultFields, kLogTimeFields,
-};
-constexpr Field kLayerCountField{nullptr, nullptr, report::kNLayersLabel};
-
-// The titles of the sections read, by number.
-constexpr std::string_view kSectionTitles[] = {
-    report::kSection1Title,
-    report::kSection2Title,
-    report::kSection3Title,
-    report::kSection4Title,
-};
-
-// The items from line 7 on, in file order, with the checks every place makes. A line is split only
-// when its first item is read, so a file costs no more than the part of it that is read.
+// The items from the line after the header's texts on, in file order, with the checks every place
+// makes. A line is split only when its first item is read, so a file costs no more than the part
+// of it that is read.
 class ItemReader {
 public:
-    explicit ItemReader(TextLines& lines) : lines_(lines) {}
+    explicit ItemReader(std::string_view bytes) : lines_(bytes) {}
+
+    // A line of the header, whole.
+    std::string wholeLine() {
+        std::optional<std::string> line = lines_.next();
+        if (!line) {
+            throw ProjectFileError(lines_.count() + 1, "the file ends before this line");
+        }
+        return std::move(*line);
+    }
+
+    // The text of a whole line after its label.
+    std::string afterLabel(std::string_view label) {
+        std::string text = wholeLine();
+        if (text.compare(0, label.size(), label) != 0) {
+            throw ProjectFileError(lines_.count(), "\"" + std::string(label) + "\" expected");
+        }
+        return text.substr(label.size());
+    }
 
     // A number item runs as far as its number and takes the blanks and one comma after it; any
     // other item runs to the next comma or the line end.
     Item next() {
         if (!inLine_) {
-            std::optional<std::string> line = lines_.next();
-            if (!line) {
-                throw ProjectFileError(lines_.count() + 1, "the file ends before this line");
-            }
-            text_ = std::move(*line);
+            text_ = wholeLine();
             pos_ = 0;
             inLine_ = true;
         }
@@ -210,16 +162,9 @@ public:
         return item;
     }
 
-    void skip(int count) {
-        for (int i = 0; i < count; ++i) {
-            next();
-        }
-    }
-
     // A section's title: its number with a point, then its text.
-    void sectionTitle(int number) {
+    void sectionTitle(int number, std::string_view title) {
         const Item item = next();
-        const std::string_view title = kSectionTitles[number - 1];
         if (!item.number || item.text != std::to_string(number) + "." || item.lastOnLine ||
             !sameLabel(next().text, title) || inLine_) {
             throw ProjectFileError(item.line,
@@ -227,17 +172,32 @@ public:
         }
     }
 
-    // A whole line of the field's label, its colon and one number. The number is read from the
-    // rest of the line, so that what follows it is named as text after the number.
-    Single labelled(const Field& field) {
+    // Passes over the lines up to the next that holds the section's title alone, and over that
+    // line; false, having passed over nothing, when no line after this one holds it.
+    bool findTitle(int number, std::string_view title) {
+        TextLines from = lines_;
+        const std::string numbered = std::to_string(number) + ".";
+        while (std::optional<std::string> line = lines_.next()) {
+            std::string_view text = trimmed(*line);
+            if (text.starts_with(numbered) && sameLabel(text.substr(numbered.size()), title)) {
+                inLine_ = false;
+                return true;
+            }
+        }
+        lines_ = from;
+        return false;
+    }
+
+    // A whole line of the label (or the other label), its colon and one number. The number is
+    // read from the rest of the line, so that what follows it is named as text after the number.
+    Single labelled(std::string_view expected, std::string_view other) {
         const Item item = next();
         const std::string_view line = std::string_view(text_).substr(itemStart_);
         const std::size_t colon = line.find(':');
         const std::string_view label = line.substr(0, colon == line.npos ? line.npos : colon + 1);
         if (item.number || !item.firstOnLine ||
-            !(sameLabel(label, field.label) ||
-              (!field.listingLabel.empty() && sameLabel(label, field.listingLabel)))) {
-            throw ProjectFileError(item.line, "\"" + std::string(field.label) + "\" expected");
+            !(sameLabel(label, expected) || (!other.empty() && sameLabel(label, other)))) {
+            throw ProjectFileError(item.line, "\"" + std::string(expected) + "\" expected");
         }
         const num::FieldNumber value = num::readFileNumber(line.substr(label.size()));
         inLine_ = false;
@@ -253,15 +213,9 @@ public:
         return num::toSingle(value.value);
     }
 
-    void labelled(ParsedProject& record, std::span<const Field> fields) {
-        for (const Field& f : fields) {
-            record.*f.field = labelled(f);
-        }
-    }
-
     // A row of a table: exactly `count` numbers, one line.
-    template <std::size_t count> std::array<Single, count> row(const std::string& what) {
-        std::array<Single, count> values{};
+    std::vector<Single> row(std::size_t count, const std::string& what) {
+        std::vector<Single> values(count);
         int line = 0;
         for (std::size_t k = 0; k < count; ++k) {
             const Item item = next();
@@ -313,131 +267,183 @@ public:
     int lineOfNext() const { return lines_.count() + (inLine_ ? 0 : 1); }
 
 private:
-    TextLines& lines_;
+    TextLines lines_;
     std::string text_;
     std::size_t pos_ = 0;
     std::size_t itemStart_ = 0;
     bool inLine_ = false;
 };
 
-// The text of a whole line after its label's colon.
-std::string afterLabel(TextLines& lines, std::string_view label) {
-    std::optional<std::string> text = lines.next();
-    if (!text) {
-        throw ProjectFileError(lines.count() + 1, "the file ends before this line");
+// The description's lines read from the file, each where the project file writes it, into the
+// project's state.
+class ProjectFileWalk {
+public:
+    ProjectFileWalk(std::string_view bytes, Module1& project) : file_(bytes), project_(project) {}
+
+    void read(std::span<const report::ReportSection> sections) {
+        wholeLines_ = headerTextLines(sections);
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            const report::ReportSection& section = sections[k];
+            // The lines a section ends with after its last one read need be there only where the
+            // next section starts on the line after them.
+            const bool nextFollows = k + 1 < sections.size() && !sections[k + 1].foundByTitle;
+            std::span<const report::LayoutLine> lines =
+                nextFollows ? section.lines : report::linesRead(section.lines, kOutput);
+            if (section.foundByTitle) {
+                const auto* title =
+                    lines.empty() ? nullptr : std::get_if<report::TitleLine>(&lines.front().kind);
+                if (title == nullptr || nextFollows) {
+                    throw std::logic_error("A section found by its title starts with its title, "
+                                           "and so do the sections after it");
+                }
+                if (!file_.findTitle(title->number, title->text)) {
+                    continue;
+                }
+                section_ = title->number;
+                lines = lines.subspan(1);
+            }
+            for (const report::LayoutLine& line : lines) {
+                if (line.writtenFor(kOutput) && line.writtenOf(project_)) {
+                    std::visit(*this, line.kind);
+                    wholeLines_ = std::max(wholeLines_ - 1, 0);
+                }
+            }
+        }
     }
-    if (text->compare(0, label.size(), label) != 0) {
-        throw ProjectFileError(lines.count(), "\"" + std::string(label) + "\" expected");
+
+    void operator()(const report::ProgramLine&) { file_.afterLabel(report::kProgramLabel); }
+    void operator()(const report::HeaderTextLine& line) {
+        std::string text = file_.afterLabel(line.label);
+        // The writer puts a gap after some labels; the text starts after it, or every save of an
+        // opened file would add one.
+        if (std::string_view(text).starts_with(line.gap)) {
+            text.erase(0, line.gap.size());
+        }
+        project_.*line.kept = std::move(text);
     }
-    return text->substr(label.size());
-}
+    void operator()(const report::BlankLine&) { passOver(); }
+    void operator()(const report::RuleLine&) { passOver(); }
+    void operator()(const report::TextLine&) { passOver(); }
+    void operator()(const report::RepeatedInputLine&) { passOver(); }
+    void operator()(const report::LayerUnitsLine&) { passOver(); }
+    void operator()(const report::TitleLine& line) {
+        section_ = line.number;
+        file_.sectionTitle(line.number, line.text);
+    }
+    void operator()(const report::MethodLine&) { project_.Method = file_.method(); }
+    void operator()(const report::LayerHeadingLine&) { file_.layerHeading(project_.Method); }
+    void operator()(const report::ValueLine& line) {
+        if (!line.readBack) {
+            passOver();
+            return;
+        }
+        const int at = file_.lineOfNext();
+        const Single value = file_.labelled(line.label, line.otherLabel);
+        if (line.most > 0 && (!(value >= 0.0f && value <= static_cast<Single>(line.most)) ||
+                              std::trunc(value) != value)) {
+            throw ProjectFileError(at, "the number of " + std::string(line.counted) +
+                                           " must be a whole number from 0 to " +
+                                           std::to_string(line.most));
+        }
+        line.place.put(project_, value);
+    }
+    void operator()(const report::LayerRows&) {
+        const std::span<const LayerColumn> columns = layerColumns(project_.Method);
+        for (int i = 1; i <= project_.NLayers; ++i) {
+            const std::vector<Single> values = file_.row(columns.size(), rowName("layer", i));
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                (project_.*columns[c].array)(i) = values[c];
+            }
+        }
+    }
+    void operator()(const report::TableRows& table) {
+        const int rows = report::tableRows(table, project_);
+        for (int i = 1; i <= rows; ++i) {
+            const int at = file_.lineOfNext();
+            const std::vector<Single> values =
+                file_.row(table.columns.size(), rowName(table.what, i));
+            for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                const report::Column& column = table.columns[c];
+                switch (column.cell) {
+                case report::Cell::Read:
+                    column.place.put(project_, i, values[c]);
+                    break;
+                case report::Cell::Passed:
+                    break;
+                case report::Cell::RowNumber:
+                    if (values[c] != static_cast<Single>(i)) {
+                        throw ProjectFileError(at, "the row of " + rowName(table.what, i, false) +
+                                                       " expected");
+                    }
+                    break;
+                default:
+                    throw std::logic_error("A project file's table has a column it cannot read");
+                }
+            }
+        }
+    }
+
+private:
+    static constexpr report::Output kOutput = report::Output::ProjectFile;
+
+    // How many lines the header reads whole: those up to its last text.
+    static int headerTextLines(std::span<const report::ReportSection> sections) {
+        int whole = 0;
+        int counted = 0;
+        for (const report::LayoutLine& line : sections.front().lines) {
+            if (line.writtenFor(kOutput)) {
+                ++counted;
+                if (std::holds_alternative<report::HeaderTextLine>(line.kind)) {
+                    whole = counted;
+                }
+            }
+        }
+        return whole;
+    }
+
+    // A line the reader passes over: a whole line in the header, one item after it.
+    void passOver() {
+        if (wholeLines_ > 0) {
+            file_.wholeLine();
+        } else {
+            file_.next();
+        }
+    }
+
+    // "layer 2 of section 1".
+    std::string rowName(std::string_view what, int row, bool withSection = true) const {
+        std::string name = std::string(what) + " " + std::to_string(row);
+        if (withSection) {
+            name += " of section " + std::to_string(section_);
+        }
+        return name;
+    }
+
+    ItemReader file_;
+    Module1& project_;
+    int wholeLines_ = 0;
+    int section_ = 0;
+};
 
 } // namespace
 
-ParsedProject parseProjectFile(std::string_view bytes) {
-    ParsedProject r;
-    TextLines lines(bytes);
-    afterLabel(lines, report::kProgramLabel);
-    // Lines 2 and 3 may hold anything, but they must be there.
-    for (int line = 2; line <= 3; ++line) {
-        if (!lines.next()) {
-            throw ProjectFileError(line, "the file ends before this line");
-        }
-    }
-    // The writer puts one blank after "Project:"; the name starts after it, or every save of an
-    // opened file would add one.
-    r.ProjectName = afterLabel(lines, report::kProjectLabel);
-    if (!r.ProjectName.empty() && r.ProjectName.front() == ' ') {
-        r.ProjectName.erase(0, 1);
-    }
-    r.BoreHole = afterLabel(lines, report::kBoreHoleLabel);
-    r.ExtraCode = afterLabel(lines, report::kExtraCodeLabel);
-
-    ItemReader file(lines);
-    file.skip(2);
-    file.sectionTitle(1);
-    r.Method = file.method();
-    file.skip(1);
-    file.labelled(r, kSiteFields);
-    file.skip(1);
-    file.labelled(r, kSoilMassFields);
-    file.skip(1);
-    file.labelled(r, kFillFields);
-    const int countLine = file.lineOfNext();
-    const Single count = file.labelled(kLayerCountField);
-    if (!(count >= 0.0f && count <= static_cast<Single>(kProjectMaxLayers)) ||
-        std::trunc(count) != count) {
-        throw ProjectFileError(countLine, "the number of layers must be a whole number from 0 to " +
-                                              std::to_string(kProjectMaxLayers));
-    }
-    r.NLayers = static_cast<Integer>(count);
-    file.skip(1);
-    file.layerHeading(r.Method);
-    file.skip(2);
-    r.layers.reserve(static_cast<std::size_t>(r.NLayers));
-    r.consolidationLayers.reserve(static_cast<std::size_t>(r.NLayers));
-    for (int i = 1; i <= r.NLayers; ++i) {
-        r.layers.push_back(
-            file.row<kLayerColumnCount>("layer " + std::to_string(i) + " of section 1"));
-    }
-
-    file.skip(1);
-    file.sectionTitle(2);
-    file.labelled(r, kDrainFields);
-    file.skip(1);
-    file.labelled(r, kSoilThicknessFields);
-    file.skip(1);
-    file.labelled(r, kCoefficientFields);
-    file.skip(3);
-    for (int i = 1; i <= r.NLayers; ++i) {
-        const int line = file.lineOfNext();
-        const std::array<Single, 4> v = file.row<4>("layer " + std::to_string(i) + " of section 2");
-        if (v[0] != static_cast<Single>(i)) {
-            throw ProjectFileError(line, "the row of layer " + std::to_string(i) + " expected");
-        }
-        r.consolidationLayers.push_back({v[1], v[2], v[3]});
-    }
-
-    file.skip(1);
-    file.sectionTitle(3);
-    // The notes, an empty line, the three repeated site lines and an empty line.
-    file.skip(10);
-    file.labelled(r, kFillResultFields);
-    file.skip(2);
-    file.sectionTitle(4);
-    file.labelled(r, kLogTimeFields);
-    return r;
+void readProjectFile(std::string_view bytes, Module1& project) {
+    readProjectFile(bytes, project, report::projectFileSections());
 }
 
-void applyProject(Application& app, const ParsedProject& r, const std::string& path) {
+void readProjectFile(std::string_view bytes, Module1& project,
+                     std::span<const report::ReportSection> sections) {
+    ProjectFileWalk(bytes, project).read(sections);
+}
+
+void applyProject(Application& app, const Module1& project, const std::string& path) {
     Module1& st = app.state();
-    st.resetForProject();
-    st.ProjectName = r.ProjectName;
-    st.BoreHole = r.BoreHole;
-    st.ExtraCode = r.ExtraCode;
-    st.Method = r.Method;
+    st = project;
     // The results the file brings belong to its method: choosing the other one discards them.
-    st.SettlementMethod = r.Method;
-    for (std::span<const Field> fields : kAllFields) {
-        for (const Field& f : fields) {
-            st.*f.variable = r.*f.field;
-        }
-    }
+    st.SettlementMethod = st.Method;
     // The file keeps the level the user entered; a water-table change replaces Watertable only
     // when the settlement is calculated again.
-    st.WatertableInput = r.Watertable;
-    st.NLayers = r.NLayers;
-    const std::span<const LayerColumn> columns = layerColumns(r.Method);
-    for (int i = 1; i <= r.NLayers; ++i) {
-        const auto row = static_cast<std::size_t>(i - 1);
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            (st.*columns[c].array)(i) = r.layers.at(row)[c];
-        }
-        st.Cv(i) = r.consolidationLayers.at(row)[0];
-        st.ChExtraFill(i) = r.consolidationLayers.at(row)[1];
-        // The file's Cv Extra fill is read but not kept: it was a result of a preload the file
-        // does not carry.
-    }
+    st.Watertable = st.WatertableInput;
     st.FileNr = 1;
     st.FileName = path;
 
@@ -452,12 +458,19 @@ void applyProject(Application& app, const ParsedProject& r, const std::string& p
 }
 
 void openProjectFile(Application& app) {
-    ParsedProject record;
+    std::unique_ptr<Module1> project;
     // Started without a name, so that Cancel ends the command whatever was chosen before.
     openChosenFile(
         app.desktop(), {"Open", "All Files (*.*)|*.*", 1, ""}, kOpenFileCaption, "a project file",
-        {}, [&record](std::string_view bytes) { record = parseProjectFile(bytes); },
-        [&](const std::string& path) { applyProject(app, record, path); });
+        {},
+        [&](std::string_view bytes) {
+            // No result, preload input or flag and no other input of the project before
+            // survives; what belongs to no project does.
+            project = std::make_unique<Module1>(app.state());
+            project->resetForProject();
+            readProjectFile(bytes, *project);
+        },
+        [&](const std::string& path) { applyProject(app, *project, path); });
 }
 
 } // namespace korvex

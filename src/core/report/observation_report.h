@@ -4,7 +4,7 @@
 // (Module1::Predictions) beside the settlements measured on it, and what the Asaoka and rate
 // analyses made of them. One text serves five outputs: the observation file and the observation
 // window's printout, and the listing window's list, printout and saved listing. They differ in a
-// few lines only.
+// few lines only. Its lines are those report/observation_report_layout.cpp describes.
 
 #include "report/report_writer.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/number_text.h"
 #include "consolidation/rest_settlement_times.h"
-#include "report/settlement_report_labels.h"
+#include "report/settlement_report_layout.h"
 #include "state/module1.h"
 
 namespace korvex::report {
@@ -47,35 +47,11 @@ RestTimePiece restTimePiece(Single days, num::NumberPattern formatPattern) {
 }
 
 void writeSection3(ReportWriter& out, const Module1& st) {
-    out.line("3.   ", kSection3Title);
-    out.line("The calculation of the necessary layerthickness for the required surface level is "
-             "based");
-    out.line("on the theory of soil stresses and oedometertests.");
-    out.line("For this part of the calculation Consolidation is not included. So the calculation "
-             "of the");
-    out.line("Fill layer thickness is based on the Log-Time lines without the reduction of "
-             "settlements");
-    out.line("due to the vertical (and horizontal) flow of the pore water.");
-    out.empty();
-    out.line(st.LinesInput(1));
-    out.line(st.LinesInput(2));
-    out.line(st.LinesInput(5));
-    out.empty();
-    out.line(kFillThicknessLabel, plain(st.FillThickness));
-    out.line(kFillSettlementLabel, plain(st.FillSettlement));
-    // Written as the Single it would be stored as: 0.3 - 0.5 reads "-.2", not the double's
-    // "-.199999988079071".
-    const Single effectiveFill =
-        num::toSingle(static_cast<double>(st.FillThickness) - st.FillSettlement);
-    out.line("Effective Fillthickness [m] :", plain(effectiveFill));
-    out.empty();
+    writeLines(out, st, section3Layout());
 }
 
 void writeSection4(ReportWriter& out, const Module1& st) {
-    out.line("4.   ", kSection4Title);
-    out.line(kS10ConsLabel, plain(st.S10Cons));
-    out.line(kS10000ConsLabel, plain(st.S10000Cons));
-    out.empty();
+    writeLines(out, st, section4Layout());
 }
 
 void writeSection5(ReportWriter& out, const Module1& st) {

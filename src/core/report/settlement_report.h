@@ -6,10 +6,6 @@
 
 #include "report/header_texts.h"
 #include "report/report_writer.h"
-#include "settlement/layer_columns.h"
-
-#include <span>
-#include <string>
 
 namespace korvex {
 struct Module1;
@@ -22,14 +18,9 @@ namespace korvex::report {
 // 0 in the state itself, and the line buffers keep this run's rows.
 void writeSettlementReport(ReportWriter& out, Module1& st, const HeaderTexts& header);
 
-// The program line, the notice, the three header texts as given, and the rule under them.
-void writeReportHeader(ReportWriter& out, const HeaderTexts& header);
-
+// The header and sections 1 to 4 are the lines report/settlement_report_layout.cpp describes.
 // The settlement input: levels, soil masses, fill steps and the layer table of the method.
 void writeSection1(ReportWriter& out, const Module1& st);
-
-// The heading line of section 1's layer table: the columns' report headings, tab-separated.
-std::string layerTableHeading(std::span<const LayerColumn> columns);
 
 // The consolidation input and the per-layer coefficients of the extra-fill calculation.
 void writeSection2(ReportWriter& out, Module1& st);

@@ -85,8 +85,7 @@ TEST(ObservationFile, OpeningTheHandWrittenFileReplacesReadingsPredictionsAndRes
     test::writeBytes(path, test::observationData("observation_file.obs"));
     s.open(path);
 
-    ASSERT_EQ(s.t.desktop.messages.size(), 1u) << s.t.desktop.messages[0].text;
-    EXPECT_EQ(s.t.desktop.messages[0].text, "The opened File is:  " + path);
+    ASSERT_EQ(s.t.desktop.messageTexts(), std::vector<std::string>{"The opened File is:  " + path});
     EXPECT_EQ(s.t.desktop.messages[0].style, vbOKOnly);
     EXPECT_EQ(s.t.desktop.messages[0].caption, "Korvex Open file");
     const FileDialogRequest& dialog = s.t.desktop.openRequests.at(0);
@@ -152,7 +151,8 @@ TEST(ObservationFile, SaveOpenSaveGivesTheSameBytes) {
     s.save(first);
     s.open(first);
     s.save(second);
-    ASSERT_EQ(s.t.desktop.messages.size(), 3u) << s.t.desktop.messages.back().text;
+    ASSERT_EQ(s.t.desktop.messages.size(), 3u)
+        << ::testing::PrintToString(s.t.desktop.messageTexts());
     EXPECT_EQ(s.t.desktop.messages[0].text, "The saved observation File is:  " + first);
     EXPECT_EQ(s.t.desktop.messages[0].caption, "Korvex saving Observational file");
     EXPECT_EQ(test::fileBytes(second), test::fileBytes(first));
@@ -426,7 +426,7 @@ TEST(ObservationFile, ASettlementTheFileWouldWriteAsZeroIsRefused) {
             continue;
         }
         s.open(path);
-        EXPECT_EQ(s.t.desktop.messageTexts().back(), "The opened File is:  " + path);
+        ASSERT_EQ(s.t.desktop.messageTexts().back(), "The opened File is:  " + path);
         EXPECT_EQ(s.t.state().SObs(1), 0.0001f);
     }
 }

@@ -74,6 +74,7 @@ TEST(ObservationsBesideTheCalculation, ThePredictionsKeepTheFillThicknessTheyWer
     TestApp next;
     next.desktop.openAnswers = {path};
     next.windows().load<Form13>().openmnu_Click();
+    ASSERT_EQ(next.desktop.messageTexts().back(), "The opened File is:  " + path);
     const std::string line = "Calculated fillthickness [m] :" + num::signedText(handedOver);
     for (TestApp* program : {&t, &next}) {
         report::ReportWriter out(report::Output::ObservationFile, program->state());
@@ -96,6 +97,7 @@ TEST(ObservationsBesideTheCalculation, AsaokaFindsCvAndChOnlyFromTheCurrentDrain
          [](TestApp& t, const std::string& project) {
              t.desktop.openAnswers = {project};
              openProjectFile(t.app);
+             EXPECT_EQ(t.desktop.messageTexts().back(), "The opened File is:  " + project);
          },
          false},
         // Two-way drainage: the consolidation's path is half the layers, which the settlement

@@ -4,6 +4,7 @@
 #include "consolidation/form7_settlement_time_list.h"
 #include "core/project/input_window_texts.h"
 #include "project/project_file_reader.h"
+#include "report/settlement_report_layout.h"
 #include "settlement/form1_settlement_input.h"
 #include "support/same_state.h"
 #include "support/temp_folder.h"
@@ -17,6 +18,7 @@
 #endif
 
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -160,9 +162,9 @@ TEST(ProjectFileReader, TheHandWrittenFileRestoresEveryField) {
         }
         EXPECT_EQ(st.Cv(1), 2.5e-8f);
         EXPECT_EQ(st.Cv(2), 4.15e-8f);
-        EXPECT_EQ(st.ChExtraFill(2), 1.2e-7f);
-        // The file's Cv Extra fill came from a preload the file does not carry.
-        EXPECT_EQ(st.CvExtraFill(1), 0.0f);
+        // Section 2's Ch Extra fill (1.2E-07 for layer 2) and Cv Extra fill are the preload's,
+        // which the file does not carry.
+        EXPECT_EQ(st.ChExtraFill(2) + st.CvExtraFill(1), 0.0f);
         // Nothing calculated; the few results the file brings belong to its method.
         EXPECT_EQ(st.SettlementCalculated + st.ConsolidationCalculated + st.SettlementSubmergence +
                       st.ConsolidationOption4,
@@ -221,6 +223,8 @@ TEST(ProjectFileReader, ATypedExtraCodeLeavesTheMethodToTheMethodLine) {
         test::writeBytes(path, textFileBytes(lines));
         t.desktop.openAnswers.emplace_back(path);
         openProjectFile(t.app);
+        ASSERT_EQ(t.desktop.messageTexts(),
+                  std::vector<std::string>{"The opened File is:  " + path});
         EXPECT_EQ(t.state().Method, 2);
         EXPECT_EQ(t.state().ExtraCode, "Site A");
         EXPECT_EQ(t.windows().find<Form1>()->Text3, "Site A");
@@ -235,6 +239,8 @@ TEST(ProjectFileReader, AnEquivalentCvOfOtherCvValuesIsDropped) {
     test::TempFolder dir;
     t.desktop.openAnswers.emplace_back(kDikeFile);
     openProjectFile(t.app);
+    ASSERT_EQ(t.desktop.messageTexts(),
+              std::vector<std::string>{"The opened File is:  " + kDikeFile});
     Form4& form4 = *t.windows().find<Form4>();
     form4.Command4_Click();
     ASSERT_NE(form4.Text14, "");
@@ -263,13 +269,14 @@ TEST(ProjectFileReader, SavedListingsOpenAndOneWithoutAMethodDoesNot) {
     };
     for (const Case& c : cases) {
         BusySession b;
-        b.open(dataPath(c.file));
-        const std::string message = b.t.desktop.messageTexts().at(0);
+        const std::string path = dataPath(c.file);
+        const std::string message = b.open(path).at(0).text;
         if (*c.refusal != '\0') {
             EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
             EXPECT_TRUE(b.unchanged()) << c.file;
             continue;
         }
+        ASSERT_EQ(message, "The opened File is:  " + path);
         EXPECT_EQ(b.t.state().Method, c.method) << c.file;
         EXPECT_EQ(b.t.state().NLayers, 3) << c.file;
         EXPECT_EQ(b.t.windows().find<Form1>()->Fg1.TextMatrix(3, 7), c.layer3Sigmac) << c.file;
@@ -362,6 +369,12 @@ TEST(ProjectFileReader, AValueIsReadOnlyUnderItsLabelAndARefusalNamesTheProblem)
         {{{30, "-3.50\t1.40\t\t12.5\t55\t410\t1e39\t22.50\t0.0050"}},
          "line 30, the number is out of range (layer 1 of section 1)"},
         {{{33, "2.   INPUT PARAMETERS SETTLEMENT"}}, "line 33, the title of section 2 expected"},
+        // A layer table of other columns (a file of a version with a column fewer) is refused at
+        // its heading, before any row.
+        {{{27, "Depth\tSoilmasswet\t1/Cp\t1/Cs\t1/Cp'\t1/Cs'\tPc"},
+          {28, "  m\tt/m3\t\t-\t -\t -\t-\t kPa"},
+          {30, "-3.50\t1.40\t\t12.5\t55\t410\t90\t22.50"}},
+         "line 27, the heading of the layer table of the method Terzaghi-Koppejan expected"},
         // Other capitals and other blanks around a label are the same label.
         {{{36, "  DRAINDIAMETER [M] :\t.066"},
           {9, "1. Input parameters for settlement calculation"}},
@@ -384,6 +397,42 @@ TEST(ProjectFileReader, AValueIsReadOnlyUnderItsLabelAndARefusalNamesTheProblem)
         EXPECT_EQ(message, "The file " + path + " cannot be read as a project file: " + c.refusal +
                                ". Nothing was changed.");
         EXPECT_TRUE(b.unchanged()) << c.refusal;
+    }
+}
+
+// A section written after the sections a file has always held is read back from wherever its title
+// stands; a file saved before the section existed leaves what it reads back as at start-up.
+TEST(ProjectFileReader, ALaterSectionIsFoundByItsTitle) {
+    static constexpr report::LayoutLine kCheckSection[] = {
+        report::title(16, "SECONDARY COMPRESSION CHECK"),
+        report::value("Ratio accepted [-] :", report::at<&ConsolidationState::KhKr>),
+    };
+    std::vector<report::ReportSection> sections(report::projectFileSections().begin(),
+                                                report::projectFileSections().end());
+    sections.push_back({kCheckSection, true});
+    const std::string file = test::fileBytes(kDikeFile);
+    struct Case {
+        std::string bytes;
+        const char* refusal; // empty when read
+        Single ratio;
+    };
+    const Case cases[] = {
+        {file + "16.   Secondary compression check\r\nRatio accepted [-] : 2.5\r\n", "", 2.5f},
+        {file, "", 1.0f},
+        {file + " 16.   SECONDARY COMPRESSION CHECK\r\nRatio [-] : 2.5\r\n",
+         "line 75, \"Ratio accepted [-] :\" expected", 0.0f},
+    };
+    for (const Case& c : cases) {
+        const auto project = std::make_unique<Module1>();
+        project->setDefaults();
+        try {
+            readProjectFile(c.bytes, *project, sections);
+            EXPECT_EQ(*c.refusal, '\0');
+            EXPECT_EQ(project->KhKr, c.ratio);
+            EXPECT_EQ(project->S10000Cons, 0.94f);
+        } catch (const ProjectFileError& refusal) {
+            EXPECT_EQ("line " + std::to_string(refusal.line()) + ", " + refusal.what(), c.refusal);
+        }
     }
 }
 
@@ -483,6 +532,7 @@ TEST(ProjectFileReader, MutatedFilesAreRefusedOrReadWhole) {
             EXPECT_TRUE(b.unchanged()) << round << ": " << messages[0].text;
             continue;
         }
+        ASSERT_EQ(messages[0].text, "The opened File is:  " + path) << round;
         ++read;
         const Module1& st = b.t.state();
         ASSERT_TRUE(st.NLayers >= 0 && st.NLayers <= 20) << round;

@@ -4,6 +4,8 @@
 #include "core/project/project_outputs.h"
 #include "preload/form11_extra_fill_results.h"
 #include "project/project_file_reader.h"
+#include "report/settlement_report_layout.h"
+#include "settlement/layer_columns.h"
 #include "support/same_state.h"
 #include "support/temp_folder.h"
 
@@ -11,15 +13,23 @@
 
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace korvex::test {
 namespace {
 
-// File, Open of the main window, the user choosing `path`.
-void open(TestApp& t, const std::string& path) {
+// File, Open of the main window, the user choosing `path`: whether it opened.
+::testing::AssertionResult open(TestApp& t, const std::string& path) {
+    t.desktop.messages.clear();
     t.desktop.openAnswers = {path};
     openProjectFile(t.app);
+    const std::vector<std::string> messages = t.desktop.messageTexts();
+    if (messages == std::vector<std::string>{"The opened File is:  " + path}) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure()
+           << "not opened: " << (messages.empty() ? "no message" : messages.back());
 }
 
 // The site typed and calculated as a user does: the settlement input and its Calculate, then the
@@ -34,49 +44,36 @@ void calculateSite(TestApp& t, const SiteInput& site, const std::vector<std::str
     EXPECT_EQ(t.desktop.messageTexts(), std::vector<std::string>{});
 }
 
-// Each value the file restores as an input, in shortest exact text, so that two runs compare in
-// one line that shows the value that differs. Watertable itself is left out: the calculation
-// replaces it by the new level, and the file keeps the entered one, WatertableInput.
+// Each input the file restores, as sections 1 and 2 of the report's description read them back,
+// in shortest exact text, so that two runs compare in one line that shows the value that differs.
+// An input added to the description is compared with the others.
 std::string restoredInputs(const Module1& st) {
-    const Single Module1::*values[] = {
-        &Module1::SurfaceLevel,
-        &Module1::SurfaceLevelRequired,
-        &Module1::WatertableInput,
-        &Module1::NewWatertable,
-        &Module1::SettlementTime,
-        &Module1::SoilmassFill,
-        &Module1::SoilmassFillSat,
-        &Module1::SoilmassAvg,
-        &Module1::SoilmassAvgSat,
-        &Module1::FillIncrement,
-        &Module1::NFillLayers,
-        &Module1::DegreeCons,
-        &Module1::ConsolidationPeriod,
-        &Module1::DrainDiameter,
-        &Module1::RestSettlement,
-        &Module1::ConstructionTime,
-        &Module1::DrainArea,
-        &Module1::SoilThickness,
-        &Module1::CvAvg,
-        &Module1::ChAvg,
-        &Module1::TimeFactor,
-    };
-    std::string text = num::boxText(st.Method) + " " + num::boxText(st.NLayers) + ":";
-    for (const auto value : values) {
-        text += " " + num::exactText(st.*value);
-    }
-    const auto appendColumn = [&](const auto& column) {
+    std::string text = num::boxText(st.Method) + ":";
+    const auto appendColumn = [&](auto value) {
         text += " |";
         for (int i = 1; i <= st.NLayers; ++i) {
-            text += " " + num::exactText(column(i));
+            text += " " + num::exactText(value(i));
         }
     };
-    for (const auto& column : {st.LDepth, st.Soilwet, st.Cr, st.e0, st.Cc, st.ec, st.Sigmac,
-                               st.Calpha, st.InvCp, st.InvCs, st.InvCp2, st.InvCs2, st.CKoppejan}) {
-        appendColumn(column);
-    }
-    for (const auto& column : {st.Cv, st.ChExtraFill, st.CvExtraFill}) {
-        appendColumn(column);
+    for (const auto section : {report::section1Layout(), report::section2Layout()}) {
+        for (const report::LayoutLine& line : section) {
+            if (!line.writtenFor(report::Output::ProjectFile)) {
+                continue;
+            }
+            if (const auto* value = std::get_if<report::ValueLine>(&line.kind)) {
+                text += value->readBack ? " " + num::exactText(value->place.of(st)) : "";
+            } else if (std::holds_alternative<report::LayerRows>(line.kind)) {
+                for (const LayerColumn& column : layerColumns(st.Method)) {
+                    appendColumn([&](int i) { return (st.*column.array)(i); });
+                }
+            } else if (const auto* table = std::get_if<report::TableRows>(&line.kind)) {
+                for (const report::Column& column : table->columns) {
+                    if (column.cell == report::Cell::Read) {
+                        appendColumn([&](int i) { return column.place.of(st, i); });
+                    }
+                }
+            }
+        }
     }
     return text;
 }
@@ -117,7 +114,7 @@ TEST(ProjectRoundTrip, SaveOpenCalculateSaveGivesTheSameBytes) {
             }
             TempFolder folder;
             saveProject(t, folder.file("first.prj"));
-            open(t, folder.file("first.prj"));
+            ASSERT_TRUE(open(t, folder.file("first.prj")));
             if (layers > 0) {
                 t.windows().load<Form1>().Command1_Click();
                 t.windows().load<Form4>().Command1_Click();
@@ -192,9 +189,7 @@ TEST(ProjectRoundTrip, AFreshProgramGetsTheInputsBackAndTheSameResults) {
             fresh.windows().load<Form1>();
             fresh.windows().load<Form4>();
         }
-        open(fresh, path);
-        ASSERT_EQ(fresh.desktop.messageTexts(),
-                  std::vector<std::string>{"The opened File is:  " + path});
+        ASSERT_TRUE(open(fresh, path));
         EXPECT_EQ(restoredInputs(fresh.state()), restoredInputs(saved.state()));
         EXPECT_EQ(fresh.state().ProjectName, " Dike, km 4");
         EXPECT_EQ(fresh.state().ExtraCode, "Site A");
@@ -227,8 +222,8 @@ struct OpenedProject {
 };
 
 OpenedProject outputsAfterOpening(TestApp& t, const std::string& path, const std::string& saved) {
-    open(t, path);
     OpenedProject out;
+    EXPECT_TRUE(open(t, path));
     out.outputs = projectOutputs(t, saved);
     out.windows = windowTexts(t);
     return out;
@@ -248,7 +243,6 @@ TEST(ProjectRoundTrip, AnOpenedProjectGivesTheSameOutputsWhateverWasCalculatedBe
 
     TestApp fresh;
     const OpenedProject expected = outputsAfterOpening(fresh, projectB, folder.file("fresh.prj"));
-    ASSERT_EQ(fresh.desktop.messageTexts().at(0), "The opened File is:  " + projectB);
 
     TestApp used;
     used.windows().show<Form18>();
@@ -291,7 +285,7 @@ TEST(ProjectRoundTrip, OpeningAProjectKeepsWhatBelongsToNoProject) {
     st.ListMode = 1;
     st.CcA = 0.9f;
     st.bC = 2.5f;
-    open(t, path);
+    ASSERT_TRUE(open(t, path));
     EXPECT_EQ(st.Method, 1);
     EXPECT_EQ(st.PlateCode, "P7");
     EXPECT_EQ((std::vector<Single>{st.NObs, st.TObs(2), st.SObs(2), st.SFinal, st.CcA, st.bC}),

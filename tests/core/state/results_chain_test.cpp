@@ -11,7 +11,7 @@
 #include "report/header_texts.h"
 #include "report/observation_report.h"
 #include "report/settlement_report.h"
-#include "report/settlement_report_labels.h"
+#include "report/settlement_report_layout.h"
 #include "settlement/form17_curve_fitting.h"
 #include "support/same_lines.h"
 

@@ -5,7 +5,7 @@
 #include "settlement/form1_settlement_input.h"
 #include "settlement/form1_settlement_input_view.h"
 #include "support/gui_session.h"
-#include "support/typing.h"
+#include "support/typed_site.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -21,20 +21,18 @@ void click(QPushButton* button) {
 
 // Two soft layers under a surface at 0, the water table far below, a required level of 2 m; the
 // second layer ends at `bottom`, so the soil is -bottom metres thick.
-void typeSite(gui::Form1View& view, const char* bottom) {
-    typeBox(view.box("Text4"), "0");
-    typeBox(view.box("Text5"), "-5");
-    typeBox(view.box("Text15"), "-5");
-    typeBox(view.box("Text7"), "2");
-    typeBox(view.box("Text11"), "2");
-    typeBox(view.box("Text6"), "1");
-    const char* rows[2][8] = {{"-1", "1", "0", "1", "1", "0", "0", "0"},
-                              {bottom, "1", "0", "1", "1", "0", "0", "0"}};
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 8; ++c) {
-            typeCell(view.layerTable(), r, c, rows[r - 1][c - 1]);
-        }
-    }
+SiteInput twoSoftLayers(const char* bottom) {
+    SiteInput site;
+    site.surface = "0";
+    site.watertable = site.newWatertable = "-5";
+    site.fill = "1";
+    // As a fresh window shows them.
+    site.fillSat = "2";
+    site.avgSat = "1.5";
+    site.submergence = false;
+    site.rows = {{"-1", "1", "0", "1", "1", "0", "0", "0"},
+                 {bottom, "1", "0", "1", "1", "0", "0", "0"}};
+    return site;
 }
 
 TEST(ConsolidationFollowsSettlement, TheOpenInputWindowTakesEachSiteAndOldResultsClose) {
@@ -48,7 +46,7 @@ TEST(ConsolidationFollowsSettlement, TheOpenInputWindowTakesEachSiteAndOldResult
     ASSERT_NE(settlement, nullptr);
     ASSERT_NE(consolidation, nullptr);
 
-    typeSite(*settlement, "-2");
+    typeSite(s, twoSoftLayers("-2"));
     click(settlement->button("Calculate Settlements"));
     EXPECT_EQ(consolidation->box("Text10")->text(), "2");
     click(consolidation->button("Calculate"));

@@ -7,10 +7,9 @@
 #include "consolidation/form6_settlement_time_graph.h"
 #include "consolidation/form7_settlement_time_list.h"
 #include "consolidation/form7_settlement_time_list_view.h"
-#include "settlement/form1_settlement_input.h"
-#include "settlement/settlement_calculation.h"
 #include "support/gui_session.h"
 #include "support/screenshot.h"
+#include "support/typed_site.h"
 #include "ui/graph_view.h"
 #include "ui/graph_window_view.h"
 #include "ui/grid_view.h"
@@ -87,24 +86,20 @@ TEST(ConsolidationViews, TypicalRoadFromTheSiteToTheDrainSpacing) {
 }
 
 // A Terzaghi-Bjerrum site of two layers down to 8 m, typed into the settlement window, calculated
-// by "Calculate Settlements" (the settlement window's own view is another part of the program).
+// by "Calculate Settlements".
 TEST(ConsolidationViews, RoadFromASettlementCalculationToTheDrainDesign) {
     test::GuiSession<> s;
-    s.state().Method = 1;
-    Form1& site = s.windows().load<Form1>();
-    site.Text4 = "0";
-    site.Text5 = "-1";
-    site.Text15 = "-1";
-    site.Text7 = "2";
-    site.Text11 = "2";
-    const char* layers[2][8] = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
-                                {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
-    for (int r = 0; r < 2; ++r) {
-        for (int c = 1; c <= 8; ++c) {
-            site.Fg1.setTextMatrix(r + 1, c, layers[r][c - 1]);
-        }
-    }
-    s.app.runHandler([&] { calculateSettlements(s.app, site); });
+    test::SiteInput site;
+    site.surface = "0";
+    site.watertable = site.newWatertable = "-1";
+    // As a fresh window shows them.
+    site.fill = "1.6";
+    site.fillSat = "2";
+    site.avgSat = "1.5";
+    site.submergence = false;
+    site.rows = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
+                 {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
+    ConsolidationSession::click(test::typeSite(s, site).button("Calculate Settlements"));
     ASSERT_EQ(s.state().SettlementCalculated, 1);
     ASSERT_TRUE(s.desktop.messages.empty()) << s.desktop.messages[0].text;
 

@@ -66,7 +66,7 @@ TEST(ObservationFileView, ReadingsSavedAreFoundAgainAndPrintWithoutPrinterWrites
         test::DialogScript script;
         script.chooseFile(file).ok();
         open->trigger();
-        EXPECT_EQ(script.seen(), (QStringList{"open: Open Observation file",
+        ASSERT_EQ(script.seen(), (QStringList{"open: Open Observation file",
                                               "message: The opened File is:  " + file}));
     }
     QApplication::processEvents();

@@ -7,10 +7,9 @@
 #include "preload/form10_preload_input_view.h"
 #include "preload/form11_extra_fill_results_view.h"
 #include "preload/form12_removal_time_view.h"
-#include "settlement/form1_settlement_input.h"
-#include "settlement/settlement_calculation.h"
 #include "support/gui_session.h"
 #include "support/screenshot.h"
+#include "support/typed_site.h"
 #include "support/typing.h"
 #include "ui/graph_view.h"
 #include "ui/grid_view.h"
@@ -24,26 +23,20 @@ namespace korvex::gui {
 namespace {
 
 // The typical road: a Terzaghi-Bjerrum site of two soft layers down to 8 m, calculated for
-// settlements (its own window is another part of the program) and for consolidation with the
-// default drain design (1.92 m triangular), then the preload.
+// settlements and for consolidation with the default drain design (1.92 m triangular), then the
+// preload.
 struct PreloadSession : test::GuiSession<> {
     PreloadSession() {
-        app.state().Method = 1;
-        Form1& site = app.windows().load<Form1>();
-        site.Text4 = "0";
-        site.Text5 = "-1";
-        site.Text15 = "-1";
-        site.Text7 = "2";
-        site.Text11 = "2";
-        site.Check1 = 1;
-        const char* layers[2][8] = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
-                                    {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
-        for (int r = 0; r < 2; ++r) {
-            for (int c = 1; c <= 8; ++c) {
-                site.Fg1.setTextMatrix(r + 1, c, layers[r][c - 1]);
-            }
-        }
-        app.runHandler([&] { calculateSettlements(app, site); });
+        test::SiteInput site;
+        site.surface = "0";
+        site.watertable = site.newWatertable = "-1";
+        // As a fresh window shows them.
+        site.fill = "1.6";
+        site.fillSat = "2";
+        site.avgSat = "1.5";
+        site.rows = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
+                     {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
+        click(test::typeSite(*this, site).button("Calculate Settlements"));
         app.windows().show<Form4>();
         QApplication::processEvents();
         click(view<Form4View>("Form4")->button("Calculate"));

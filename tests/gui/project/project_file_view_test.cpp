@@ -75,7 +75,7 @@ TEST(ProjectFileView, SavedSiteOpensInAFreshProgramAndCalculatesTheSameFillThick
         EXPECT_EQ(script.seen(), QStringList{"open: Open"});
     }
     ASSERT_EQ(second.desktop.messages.size(), 1u);
-    EXPECT_EQ(second.desktop.messages[0].text, "The opened File is:  " + path.toStdString());
+    ASSERT_EQ(second.desktop.messages[0].text, "The opened File is:  " + path.toStdString());
     gui::Form1View* input = second.input();
     ASSERT_NE(input, nullptr);
     EXPECT_TRUE(input->isVisible());

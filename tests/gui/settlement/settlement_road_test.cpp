@@ -5,20 +5,13 @@
 #include "settlement/form3_settlement_results_view.h"
 #include "settlement/form8_fill_height.h"
 #include "support/gui_session.h"
-#include "support/typing.h"
+#include "support/typed_site.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace korvex::test {
 namespace {
-
-struct Site {
-    const char* surface;
-    const char* watertable;
-    const char* required;
-    const char* layers[2][8];
-};
 
 // Two soft layers of 1 m under a surface at 0, wet mass 1 t/m3, water table far below them:
 // sigma'0 = 0.5 g and 1.5 g at the middles (g = 9.80665). Cc/(1+e0) = 1/2, no recompression,
@@ -30,39 +23,23 @@ struct Site {
 //   280 kPa: -0.5 x (1.764318 + 1.301672) = -1.5329949 -> -1.533
 // Fill steps: surface k + S(k g) = 0.650515, 1.466527, 2.338890 for k = 1, 2, 3, so the
 // thickness for level 2 is 2 + (2 - 1.466527) / (2.338890 - 1.466527) = 2.6115263 m.
-constexpr Site kSite = {
-    "0",
-    "-5",
-    "2",
-    {{"-1", "1", "0", "1", "1", "0", "0", "0"}, {"-2", "1", "0", "1", "1", "0", "0", "0"}}};
-
-gui::Form1View& openBjerrumInput(SettlementSession& s) {
-    // The method menu sets the method, then shows the input window through the registry.
-    s.state().Method = 1;
-    s.windows().show<Form1>();
-    auto* view = s.view<gui::Form1View>("Form1");
-    EXPECT_NE(view, nullptr);
-    return *view;
-}
-
-void typeSite(gui::Form1View& view, const Site& site) {
-    typeBox(view.box("Text4"), site.surface);
-    typeBox(view.box("Text5"), site.watertable);
-    typeBox(view.box("Text15"), site.watertable);
-    typeBox(view.box("Text7"), "2");
-    typeBox(view.box("Text11"), site.required);
-    typeBox(view.box("Text6"), "1");
-    for (int r = 1; r <= 2; ++r) {
-        for (int c = 1; c <= 8; ++c) {
-            typeCell(view.layerTable(), r, c, site.layers[r - 1][c - 1]);
-        }
-    }
+SiteInput twoSoftLayers() {
+    SiteInput site;
+    site.surface = "0";
+    site.watertable = site.newWatertable = "-5";
+    site.fill = "1";
+    // As a fresh window shows them.
+    site.fillSat = "2";
+    site.avgSat = "1.5";
+    site.submergence = false;
+    site.rows = {{"-1", "1", "0", "1", "1", "0", "0", "0"},
+                 {"-2", "1", "0", "1", "1", "0", "0", "0"}};
+    return site;
 }
 
 TEST(SettlementRoad, ATypedTwoLayerSiteGivesItsSettlementsAndFillThickness) {
     SettlementSession s;
-    gui::Form1View& input = openBjerrumInput(s);
-    typeSite(input, kSite);
+    gui::Form1View& input = typeSite(s, twoSoftLayers());
     QTest::mouseClick(input.button("Calculate Settlements"), Qt::LeftButton);
     QApplication::processEvents();
 
@@ -97,10 +74,9 @@ TEST(SettlementRoad, ATypedTwoLayerSiteGivesItsSettlementsAndFillThickness) {
 
 TEST(SettlementRoad, ARequiredLevelBelowTheSurfaceIsRefusedAndOpensNoResultWindow) {
     SettlementSession s;
-    gui::Form1View& input = openBjerrumInput(s);
-    Site site = kSite;
+    SiteInput site = twoSoftLayers();
     site.required = "-0.5";
-    typeSite(input, site);
+    gui::Form1View& input = typeSite(s, site);
     QTest::mouseClick(input.button("Calculate Settlements"), Qt::LeftButton);
     QApplication::processEvents();
 

@@ -9,6 +9,7 @@
 #include "settlement/form3_settlement_results.h"
 #include "settlement/form3_settlement_results_view.h"
 #include "support/gui_session.h"
+#include "support/typed_site.h"
 #include "support/typing.h"
 #include "ui/graph_view.h"
 
@@ -262,21 +263,18 @@ TEST(SettlementViewsScreenshot, InputWindowWithATwoLayerSite) {
 TEST(SettlementViewsScreenshot, ListingAtTheLayerTable) {
     SettlementSession s;
     gui::registerReportViews(s.host);
-    s.state().Method = 1;
-    Form1& form = s.windows().show<Form1>();
-    form.Text4 = "0";
-    form.Text5 = "-0.5";
-    form.Text15 = "-0.5";
-    form.Text7 = "2";
-    form.Text11 = "1";
-    const char* rows[2][8] = {{"-2", "1.7", "0.02", "1.5", "0.4", "1.5", "20", "0.016"},
-                              {"-6", "1.5", "0.03", "2.8", "1.1", "2.8", "35", "0.04"}};
-    for (int i = 1; i <= 2; ++i) {
-        for (int c = 1; c <= 8; ++c) {
-            form.Fg1.setTextMatrix(i, c, rows[i - 1][c - 1]);
-        }
-    }
-    form.Command1_Click();
+    SiteInput site;
+    site.surface = "0";
+    site.watertable = site.newWatertable = "-0.5";
+    site.required = "1";
+    // As a fresh window shows them.
+    site.fill = "1.6";
+    site.fillSat = "2";
+    site.avgSat = "1.5";
+    site.submergence = false;
+    site.rows = {{"-2", "1.7", "0.02", "1.5", "0.4", "1.5", "20", "0.016"},
+                 {"-6", "1.5", "0.03", "2.8", "1.1", "2.8", "35", "0.04"}};
+    QTest::mouseClick(typeSite(s, site).button("Calculate Settlements"), Qt::LeftButton);
     Form3* results = s.windows().find<Form3>();
     ASSERT_NE(results, nullptr);
     results->Command9_Click();
