@@ -19,22 +19,6 @@ void click(QPushButton* button) {
     QApplication::processEvents();
 }
 
-// Two soft layers under a surface at 0, the water table far below, a required level of 2 m; the
-// second layer ends at `bottom`, so the soil is -bottom metres thick.
-SiteInput twoSoftLayers(const char* bottom) {
-    SiteInput site;
-    site.surface = "0";
-    site.watertable = site.newWatertable = "-5";
-    site.fill = "1";
-    // As a fresh window shows them.
-    site.fillSat = "2";
-    site.avgSat = "1.5";
-    site.submergence = false;
-    site.rows = {{"-1", "1", "0", "1", "1", "0", "0", "0"},
-                 {bottom, "1", "0", "1", "1", "0", "0", "0"}};
-    return site;
-}
-
 TEST(ConsolidationFollowsSettlement, TheOpenInputWindowTakesEachSiteAndOldResultsClose) {
     SettlementSession s;
     gui::registerConsolidationViews(s.host);

@@ -89,17 +89,8 @@ TEST(ConsolidationViews, TypicalRoadFromTheSiteToTheDrainSpacing) {
 // by "Calculate Settlements".
 TEST(ConsolidationViews, RoadFromASettlementCalculationToTheDrainDesign) {
     test::GuiSession<> s;
-    test::SiteInput site;
-    site.surface = "0";
-    site.watertable = site.newWatertable = "-1";
-    // As a fresh window shows them.
-    site.fill = "1.6";
-    site.fillSat = "2";
-    site.avgSat = "1.5";
-    site.submergence = false;
-    site.rows = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
-                 {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
-    ConsolidationSession::click(test::typeSite(s, site).button("Calculate Settlements"));
+    ConsolidationSession::click(
+        test::typeSite(s, test::twoClayLayersDownTo8m()).button("Calculate Settlements"));
     ASSERT_EQ(s.state().SettlementCalculated, 1);
     ASSERT_TRUE(s.desktop.messages.empty()) << s.desktop.messages[0].text;
 

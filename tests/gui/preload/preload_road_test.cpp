@@ -27,15 +27,8 @@ namespace {
 // preload.
 struct PreloadSession : test::GuiSession<> {
     PreloadSession() {
-        test::SiteInput site;
-        site.surface = "0";
-        site.watertable = site.newWatertable = "-1";
-        // As a fresh window shows them.
-        site.fill = "1.6";
-        site.fillSat = "2";
-        site.avgSat = "1.5";
-        site.rows = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
-                     {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
+        test::SiteInput site = test::twoClayLayersDownTo8m();
+        site.submergence = true;
         click(test::typeSite(*this, site).button("Calculate Settlements"));
         app.windows().show<Form4>();
         QApplication::processEvents();

@@ -13,29 +13,16 @@
 namespace korvex::test {
 namespace {
 
-// Two soft layers of 1 m under a surface at 0, wet mass 1 t/m3, water table far below them:
-// sigma'0 = 0.5 g and 1.5 g at the middles (g = 9.80665). Cc/(1+e0) = 1/2, no recompression,
-// no creep, preconsolidated to sigma'0 only; a fill of 1 t/m3 (load k g for k m), required
-// level 2.
+// twoSoftLayers(): two soft layers of 1 m under a surface at 0, wet mass 1 t/m3, water table far
+// below them: sigma'0 = 0.5 g and 1.5 g at the middles (g = 9.80665). Cc/(1+e0) = 1/2, no
+// recompression, no creep, preconsolidated to sigma'0 only; a fill of 1 t/m3 (load k g for k m),
+// required level 2.
 //   S(q) = -1 x 0.5 x [log10((0.5g + q)/0.5g) + log10((1.5g + q)/1.5g)] at every time:
 //   5 kPa:   -0.5 x (0.305291 + 0.127073) = -0.2161822 -> -0.2162
 //   40 kPa:  -0.5 x (0.961160 + 0.571082) = -0.7661212 -> -0.7661
 //   280 kPa: -0.5 x (1.764318 + 1.301672) = -1.5329949 -> -1.533
 // Fill steps: surface k + S(k g) = 0.650515, 1.466527, 2.338890 for k = 1, 2, 3, so the
 // thickness for level 2 is 2 + (2 - 1.466527) / (2.338890 - 1.466527) = 2.6115263 m.
-SiteInput twoSoftLayers() {
-    SiteInput site;
-    site.surface = "0";
-    site.watertable = site.newWatertable = "-5";
-    site.fill = "1";
-    // As a fresh window shows them.
-    site.fillSat = "2";
-    site.avgSat = "1.5";
-    site.submergence = false;
-    site.rows = {{"-1", "1", "0", "1", "1", "0", "0", "0"},
-                 {"-2", "1", "0", "1", "1", "0", "0", "0"}};
-    return site;
-}
 
 TEST(SettlementRoad, ATypedTwoLayerSiteGivesItsSettlementsAndFillThickness) {
     SettlementSession s;

@@ -263,15 +263,8 @@ TEST(SettlementViewsScreenshot, InputWindowWithATwoLayerSite) {
 TEST(SettlementViewsScreenshot, ListingAtTheLayerTable) {
     SettlementSession s;
     gui::registerReportViews(s.host);
-    SiteInput site;
-    site.surface = "0";
-    site.watertable = site.newWatertable = "-0.5";
+    SiteInput site = freshWindowSite("0", "-0.5");
     site.required = "1";
-    // As a fresh window shows them.
-    site.fill = "1.6";
-    site.fillSat = "2";
-    site.avgSat = "1.5";
-    site.submergence = false;
     site.rows = {{"-2", "1.7", "0.02", "1.5", "0.4", "1.5", "20", "0.016"},
                  {"-6", "1.5", "0.03", "2.8", "1.1", "2.8", "35", "0.04"}};
     QTest::mouseClick(typeSite(s, site).button("Calculate Settlements"), Qt::LeftButton);

@@ -20,6 +20,37 @@
 
 namespace korvex::test {
 
+// A Terzaghi-Bjerrum site whose fill and saturated soil masses are left as a fresh window shows
+// them, with the submergence switch off, and one water table.
+inline SiteInput freshWindowSite(const char* surface, const char* watertable) {
+    SiteInput site;
+    site.surface = surface;
+    site.watertable = site.newWatertable = watertable;
+    site.fill = "1.6";
+    site.fillSat = "2";
+    site.avgSat = "1.5";
+    site.submergence = false;
+    return site;
+}
+
+// Two soft layers under a surface at 0, the water table far below, a fill of 1 t/m3 and a
+// required level of 2 m; the second layer ends at `bottom`, so the soil is -bottom metres thick.
+inline SiteInput twoSoftLayers(const char* bottom = "-2") {
+    SiteInput site = freshWindowSite("0", "-5");
+    site.fill = "1";
+    site.rows = {{"-1", "1", "0", "1", "1", "0", "0", "0"},
+                 {bottom, "1", "0", "1", "1", "0", "0", "0"}};
+    return site;
+}
+
+// Two layers of clay down to 8 m under a water table 1 m down.
+inline SiteInput twoClayLayersDownTo8m() {
+    SiteInput site = freshWindowSite("0", "-1");
+    site.rows = {{"-3", "1.4", "0.03", "2", "0.6", "0", "0", "0.02"},
+                 {"-8", "1.3", "0.05", "3", "1.2", "0", "0", "0.04"}};
+    return site;
+}
+
 // The site's method chosen as the Settlement menu chooses it, the input window shown, and every
 // box, the submergence switch and each layer cell of the site typed into its view.
 template <class Desktop> gui::Form1View& typeSite(GuiSession<Desktop>& s, const SiteInput& site) {
