@@ -11,6 +11,14 @@ namespace korvex {
 
 namespace {
 
+// At most this many lines above a table introduce it (section 7's title, its load and its two
+// primary settlements); of a longer text above a table only its last lines go with it.
+constexpr std::size_t kIntroductionLines = 4;
+
+bool introducesTable(std::string_view line) {
+    return !separatesTableRows(line) && line.find('\t') == std::string_view::npos;
+}
+
 // A table's row of values begins with a number; its headings begin with a word, a unit or a tab.
 bool beginsWithNumber(std::string_view line) {
     const std::size_t tab = line.find('\t');
@@ -39,8 +47,13 @@ std::vector<std::size_t> keptTogether(std::span<const std::string> lines) {
             while (from < i && separatesTableRows(lines[from])) {
                 ++from;
             }
-            if (from == first && first > 0 && !separatesTableRows(lines[first - 1])) {
-                from = first - 1;
+            // The lines that introduce the table go with it, up to the empty line above: a
+            // section's title must not end a page whose next begins with its table.
+            if (from == first) {
+                while (from > 0 && first - from < kIntroductionLines &&
+                       introducesTable(lines[from - 1])) {
+                    --from;
+                }
             }
             if (from < i) {
                 lastKept[from] = i;

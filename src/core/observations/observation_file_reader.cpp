@@ -6,7 +6,6 @@
 #include "report/observation_report_layout.h"
 #include "state/module1.h"
 
-#include <cmath>
 #include <deque>
 #include <optional>
 #include <stdexcept>
@@ -129,23 +128,14 @@ public:
         ++line_;
     }
     void operator()(const report::HeaderTextLine& line) {
-        std::string_view text = file_.afterLabel(line_, line.label);
-        // The writer puts a gap after some labels; the text starts after it, or every save of a
-        // file opened would add one.
-        if (text.starts_with(line.gap)) {
-            text.remove_prefix(line.gap.size());
-        }
-        record_.*line.kept = text;
+        record_.*line.kept = report::withoutGap(line, file_.afterLabel(line_, line.label));
         ++line_;
     }
     void operator()(const report::ValueLine& line) {
         if (line.readBack) {
             const Single value = file_.labelledNumber(line_, line.label);
-            if (line.most > 0 && (!(value >= 0.0f && value <= static_cast<Single>(line.most)) ||
-                                  std::trunc(value) != value)) {
-                throw ObservationFileRefusal(line_, "the number of " + std::string(line.counted) +
-                                                        " must be a whole number from 0 to " +
-                                                        std::to_string(line.most));
+            if (const std::string refusal = report::countRefusal(line, value); !refusal.empty()) {
+                throw ObservationFileRefusal(line_, refusal);
             }
             line.place.put(record_, value);
         }

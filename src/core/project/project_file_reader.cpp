@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -313,13 +312,7 @@ public:
 
     void operator()(const report::ProgramLine&) { file_.afterLabel(report::kProgramLabel); }
     void operator()(const report::HeaderTextLine& line) {
-        std::string text = file_.afterLabel(line.label);
-        // The writer puts a gap after some labels; the text starts after it, or every save of an
-        // opened file would add one.
-        if (std::string_view(text).starts_with(line.gap)) {
-            text.erase(0, line.gap.size());
-        }
-        project_.*line.kept = std::move(text);
+        project_.*line.kept = report::withoutGap(line, file_.afterLabel(line.label));
     }
     void operator()(const report::BlankLine&) { passOver(); }
     void operator()(const report::RuleLine&) { passOver(); }
@@ -339,11 +332,8 @@ public:
         }
         const int at = file_.lineOfNext();
         const Single value = file_.labelled(line.label, line.otherLabel);
-        if (line.most > 0 && (!(value >= 0.0f && value <= static_cast<Single>(line.most)) ||
-                              std::trunc(value) != value)) {
-            throw ProjectFileError(at, "the number of " + std::string(line.counted) +
-                                           " must be a whole number from 0 to " +
-                                           std::to_string(line.most));
+        if (const std::string refusal = report::countRefusal(line, value); !refusal.empty()) {
+            throw ProjectFileError(at, refusal);
         }
         line.place.put(project_, value);
     }

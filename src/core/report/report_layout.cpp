@@ -5,6 +5,7 @@
 #include "state/module1.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
@@ -184,6 +185,22 @@ std::span<const LayoutLine> linesRead(std::span<const LayoutLine> lines, Output 
         }
     }
     return lines.first(end);
+}
+
+std::string countRefusal(const ValueLine& line, Single value) {
+    if (line.most == 0 ||
+        (value >= 0.0f && value <= static_cast<Single>(line.most) && std::trunc(value) == value)) {
+        return {};
+    }
+    return "the number of " + std::string(line.counted) + " must be a whole number from 0 to " +
+           std::to_string(line.most);
+}
+
+std::string_view withoutGap(const HeaderTextLine& line, std::string_view afterLabel) {
+    if (afterLabel.starts_with(line.gap)) {
+        afterLabel.remove_prefix(line.gap.size());
+    }
+    return afterLabel;
 }
 
 int tableRows(const TableRows& table, const Module1& st) {

@@ -259,6 +259,14 @@ std::span<const LayoutLine> linesRead(std::span<const LayoutLine> lines, Output 
 // True for a line a reader passes over (see the top of this header).
 bool passedOver(const LayoutLine& line);
 
+// What a reader answers a count line's value that is no whole number from 0 to the line's `most`;
+// empty for a value it takes, and for every value of a line that counts nothing.
+std::string countRefusal(const ValueLine& line, Single value);
+
+// A header line's text after its label, without the gap the writer puts there: a reader that kept
+// the gap would add one at every save of a file it opened.
+std::string_view withoutGap(const HeaderTextLine& line, std::string_view afterLabel);
+
 // The rows a table has in `st`: in a reader's record, once its count has been read.
 int tableRows(const TableRows& table, const Module1& st);
 

@@ -53,5 +53,20 @@ TEST(ReportPages, HeadingsStayOnThePageOfTheirTableFirstRow) {
     }
 }
 
+// Left at its headings alone, a table would leave its section's title and load at the foot of the
+// page before: with five rows a page, filled row by row, the page would begin at "Time".
+TEST(ReportPages, ASectionTitleStaysWithTheTableItIntroduces) {
+    const std::vector<std::string> lines = {
+        "x\t1",
+        "",
+        "11.   DEGREE OF CONSOLIDATION",
+        "Gradually load after Olson",
+        "Time\t\tHor.Flow",
+        "days\t\tm",
+        " 10\t\t0.00",
+    };
+    EXPECT_EQ(reportPageStarts(lines, std::vector<int>(lines.size(), 1), 5), std::vector<int>{2});
+}
+
 } // namespace
 } // namespace korvex::test
